@@ -3,9 +3,9 @@
 # Sourced by ./run and ./test; "deps_install run|test" picks the set.
 set -euo pipefail
 
-RUN_DEBS=(cmake g++ make libboost-dev nodejs npm)
+RUN_DEBS=(cmake g++ make libboost-dev)
 TEST_DEBS=(libgtest-dev googletest clang-format chromium xvfb xauth nginx wrk
-           python3-docx libreoffice-writer-nogui unzip zip iproute2
+           python3-docx libreoffice-writer-nogui poppler-utils unzip zip iproute2
            mingw-w64 wine64 wine icoutils imagemagick)
 
 say() { printf '\033[1m==> %s\033[0m\n' "$*"; }
@@ -43,6 +43,8 @@ npm_install() {
 }
 
 deps_install() {
+  # Node may come from elsewhere than Debian; only a machine without it gets Debian's.
+  command -v npm >/dev/null 2>&1 || apt_install nodejs npm
   if [ "$1" = test ]; then apt_install "${RUN_DEBS[@]}" "${TEST_DEBS[@]}"
   else apt_install "${RUN_DEBS[@]}"; fi
   npm_install
