@@ -1,0 +1,86 @@
+#!/usr/bin/env node
+'use strict';
+// Renders the program icon from launcher/res/pelmira.svg:
+//   launcher/res/icon-<n>.png  for n = 256, 64, 48, 32, 16 (the Windows icon sizes)
+//   launcher/res/pelmira.ico   those five PNGs packed as one icon file
+//   www/icon-192.png, www/icon-512.png  for the web manifest
+// Needs ImageMagick with an SVG renderer, so the results are committed and the build only
+// reads them. Run again after changing the SVG.
+//
+// The SVG is drawn on a 16-unit grid; rendering once at 1024 px and averaging whole blocks
+// (box filter) keeps the grid edges sharp at every smaller size.
+
+const { execFileSync } = require('node:child_process');
+const fs = require('node:fs');
+const os = require('node:os');
+const path = require('node:path');
+
+const root = path.resolve(__dirname, '..');
+const res = path.join(root, 'launcher', 'res');
+const svg = path.join(res, 'pelmira.svg');
+const ICO_SIZES = [256, 64, 48, 32, 16];
+const WEB_SIZES = [192, 512];
+
+function convert(args) {
+  execFileSync('convert', args, { stdio: ['ignore', 'ignore', 'inherit'] });
+}
+
+// PNG header fields we rely on: 8-bit RGBA (colour type 6), square, the wanted size.
+function checkPng(file, size) {
+  const b = fs.readFileSync(file);
+  const sig = '89504e470d0a1a0a';
+  if (b.subarray(0, 8).toString('hex') !== sig || b.toString('latin1', 12, 16) !== 'IHDR') {
+    throw new Error(`${file}: not a PNG`);
+  }
+  const w = b.readUInt32BE(16), h = b.readUInt32BE(20), depth = b[24], type = b[25];
+  if (w !== size || h !== size || depth !== 8 || type !== 6) {
+    throw new Error(`${file}: ${w}x${h} depth ${depth} type ${type}, want ${size}x${size} RGBA`);
+  }
+  return b;
+}
+
+// An .ico file: ICONDIR, one ICONDIRENTRY per image, then the PNG streams themselves.
+// Width/height 0 in an entry means 256.
+function packIco(pngs) {
+  const head = Buffer.alloc(6 + 16 * pngs.length);
+  head.writeUInt16LE(0, 0);
+  head.writeUInt16LE(1, 2);
+  head.writeUInt16LE(pngs.length, 4);
+  let offset = head.length;
+  pngs.forEach(({ size, data }, i) => {
+    const e = 6 + 16 * i;
+    head[e] = size >= 256 ? 0 : size;
+    head[e + 1] = size >= 256 ? 0 : size;
+    head[e + 2] = 0; // no palette
+    head[e + 3] = 0;
+    head.writeUInt16LE(1, e + 4); // planes
+    head.writeUInt16LE(32, e + 6); // bits per pixel
+    head.writeUInt32LE(data.length, e + 8);
+    head.writeUInt32LE(offset, e + 12);
+    offset += data.length;
+  });
+  return Buffer.concat([head, ...pngs.map((p) => p.data)]);
+}
+
+function main() {
+  const tmp = fs.mkdtempSync(path.join(os.tmpdir(), 'pelmira-icons-'));
+  try {
+    const big = path.join(tmp, 'icon-1024.png');
+    // The renderer counts 96 px per inch: 384 dpi turns the 256-unit drawing into 1024 px.
+    convert(['-background', 'none', '-density', '384', svg, '+repage', `PNG32:${big}`]);
+    checkPng(big, 1024);
+    // -strip keeps the files byte-stable between runs (no time stamps).
+    const render = (size, out) => {
+      convert([big, '-filter', 'box', '-resize', `${size}x${size}`, '+repage', '-strip', `PNG32:${out}`]);
+      return checkPng(out, size);
+    };
+    const pngs = ICO_SIZES.map((size) => ({ size, data: render(size, path.join(res, `icon-${size}.png`)) }));
+    fs.writeFileSync(path.join(res, 'pelmira.ico'), packIco(pngs));
+    for (const size of WEB_SIZES) render(size, path.join(root, 'www', `icon-${size}.png`));
+  } finally {
+    fs.rmSync(tmp, { recursive: true, force: true });
+  }
+}
+
+if (require.main === module) main();
+module.exports = { packIco, checkPng };
