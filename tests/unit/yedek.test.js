@@ -1,0 +1,322 @@
+'use strict';
+const test = require('node:test');
+const assert = require('node:assert/strict');
+const fs = require('node:fs');
+const path = require('node:path');
+const nodeCrypto = require('node:crypto');
+const { execFileSync } = require('node:child_process');
+const Y = require('../../www/guidance/yedek.js');
+const BellekDepo = require('./lib/bellek-depo.js');
+
+const FIX = path.join(__dirname, '..', 'fixtures');
+const YANLIS = 'Parola yanlış ya da dosya bozuk.';
+// Fast derivations for the cases that are about the logic, not the cost.
+const HIZLI = { tekrar: 1000, uygulama: 'Pelmira 1.1.7' };
+
+// Class key rule good enough for these fixtures: upper case, no blanks, "/" as "-".
+const norm = (s) => String(s).trim().toLocaleUpperCase('tr').replace(/\s+/g, '').replace('/', '-');
+
+function pythonCryptography() {
+  try {
+    execFileSync('/usr/bin/python3', ['-c', 'import cryptography'], { stdio: 'ignore' });
+    return true;
+  } catch {
+    return false;
+  }
+}
+
+test('envelope: round trip, member order, one-blank indentation, fresh salt and vector', async () => {
+  const veri = { tur: 'yedek', veri: { qx_profil_v1: '{"ad":"Ayşe Öztürk"}', 'ğüşiöç': 'İıI' } };
+  const simdi = new Date('2027-06-01T08:00:00.123Z');
+  const a = await Y.sifrele(veri, 'uzun-bir-parola', 'yedek', { uygulama: 'Pelmira 1.1.7', simdi });
+  const b = await Y.sifrele(veri, 'uzun-bir-parola', 'yedek', { uygulama: 'Pelmira 1.1.7', simdi });
+
+  assert.deepEqual(Object.keys(a), ['format', 'v', 'tur', 'uygulama', 'olusturma', 'kdf', 'iv', 'veri']);
+  assert.deepEqual(Object.keys(a.kdf), ['ad', 'tekrar', 'tuz']);
+  assert.equal(a.format, 'rhb-sifreli');
+  assert.equal(a.v, 1);
+  assert.equal(a.tur, 'yedek');
+  assert.equal(a.uygulama, 'Pelmira 1.1.7');
+  assert.equal(a.olusturma, '2027-06-01T08:00:00.123Z');
+  assert.equal(a.kdf.ad, 'PBKDF2-SHA256');
+  assert.equal(a.kdf.tekrar, 250000);
+  assert.equal(Buffer.from(a.kdf.tuz, 'base64').length, 16);
+  assert.equal(Buffer.from(a.iv, 'base64').length, 12);
+  // Ciphertext plus the 16-byte tag.
+  assert.equal(Buffer.from(a.veri, 'base64').length, Buffer.byteLength(JSON.stringify(veri)) + 16);
+
+  const metin = Y.zarfMetni(a);
+  assert.match(metin, /^\{\n "format": "rhb-sifreli",\n "v": 1,\n/);
+  assert.match(metin, /\n "kdf": \{\n {2}"ad": "PBKDF2-SHA256",\n {2}"tekrar": 250000,/);
+
+  // Same password, same payload: nothing in common but the layout.
+  assert.notEqual(a.kdf.tuz, b.kdf.tuz);
+  assert.notEqual(a.iv, b.iv);
+  assert.notEqual(a.veri, b.veri);
+
+  assert.deepEqual(await Y.coz(JSON.parse(metin), 'uzun-bir-parola'), veri);
+});
+
+test('envelope: the committed fixture opens and re-serialises byte for byte', async () => {
+  const metin = fs.readFileSync(path.join(FIX, 'sinif-devri-9-A.rhbdevir'), 'utf8');
+  const zarf = JSON.parse(metin);
+  assert.equal(Y.zarfMetni(zarf), metin);
+  const D = await Y.coz(zarf, 'Öğretmen-2027!');
+  assert.equal(D.tur, 'devir');
+  assert.equal(D.sinif, '9-A');
+  assert.deepEqual(D.liste[0], { no: '101', ad: 'Çağla Işık' });
+  await assert.rejects(Y.coz(zarf, 'Ogretmen-2027!'), { message: YANLIS });
+});
+
+test('envelope: wrong password and altered files are refused with one message', async () => {
+  const zarf = await Y.sifrele({ tur: 'yedek', veri: { a: '1' } }, 'dogru-parola', 'yedek', HIZLI);
+  const flip = (b64, i) => {
+    const b = Buffer.from(b64, 'base64');
+    b[i < 0 ? b.length + i : i] ^= 1;
+    return b.toString('base64');
+  };
+  const cases = [
+    ['wrong password', zarf, 'yanlis-parola'],
+    ['empty password', zarf, ''],
+    ['flipped ciphertext byte', { ...zarf, veri: flip(zarf.veri, 0) }, 'dogru-parola'],
+    ['flipped tag byte', { ...zarf, veri: flip(zarf.veri, -1) }, 'dogru-parola'],
+    ['other vector', { ...zarf, iv: flip(zarf.iv, 3) }, 'dogru-parola'],
+    ['other salt', { ...zarf, kdf: { ...zarf.kdf, tuz: flip(zarf.kdf.tuz, 0) } }, 'dogru-parola'],
+    ['other iteration count', { ...zarf, kdf: { ...zarf.kdf, tekrar: 1001 } }, 'dogru-parola'],
+    ['truncated data', { ...zarf, veri: zarf.veri.slice(0, 8) }, 'dogru-parola'],
+    ['data not Base64', { ...zarf, veri: '%%%%' }, 'dogru-parola'],
+    ['missing vector', { ...zarf, iv: undefined }, 'dogru-parola'],
+  ];
+  for (const [ad, z, parola] of cases) {
+    await assert.rejects(Y.coz(z, parola), { message: YANLIS }, ad);
+  }
+});
+
+test('envelope: files that are not ours or carry absurd settings are refused before deriving', async () => {
+  const zarf = await Y.sifrele({ tur: 'yedek', veri: {} }, 'dogru-parola', 'yedek', HIZLI);
+  const tekrar = (n) => ({ ...zarf, kdf: { ...zarf.kdf, tekrar: n } });
+  const cases = [
+    [null, Y.MESAJ.yabanci],
+    ['metin', Y.MESAJ.yabanci],
+    [{ name: 'başka program', items: [1, 2] }, Y.MESAJ.yabanci],
+    [{ ...zarf, format: 'rhb-sifresiz' }, Y.MESAJ.yabanci],
+    [{ ...zarf, kdf: undefined }, Y.MESAJ.kdf],
+    [{ ...zarf, kdf: { ...zarf.kdf, ad: 'scrypt' } }, Y.MESAJ.kdf],
+    [tekrar(undefined), Y.MESAJ.tekrar],
+    [tekrar(0), Y.MESAJ.tekrar],
+    [tekrar(-250000), Y.MESAJ.tekrar],
+    [tekrar(999), Y.MESAJ.tekrar],
+    [tekrar(2.5e5 + 0.5), Y.MESAJ.tekrar],
+    [tekrar('250000'), Y.MESAJ.tekrar],
+    // Would take hours if it were derived.
+    [tekrar(1e12), Y.MESAJ.tekrar],
+  ];
+  for (const [z, mesaj] of cases) await assert.rejects(Y.coz(z, 'dogru-parola'), { message: mesaj });
+});
+
+test('envelope: without Web Crypto both directions say so', async () => {
+  await assert.rejects(Y.sifrele({}, 'parola123', 'yedek', { crypto: {} }),
+    { message: 'Bu tarayıcı şifrelemeyi desteklemiyor. Güncel Chrome veya Edge kullanın.' });
+  await assert.rejects(Y.coz({ format: 'rhb-sifreli' }, 'parola123', { crypto: {} }),
+    { message: 'Bu tarayıcı şifre çözmeyi desteklemiyor.' });
+});
+
+test('envelope: interoperates with Node\'s own PBKDF2 and AES-GCM', async () => {
+  const parola = 'Kış-dönemi 2027';
+  // Ours -> Node.
+  const zarf = await Y.sifrele({ tur: 'devir', sinif: '10-B' }, parola, 'devir', HIZLI);
+  const anahtar = nodeCrypto.pbkdf2Sync(Buffer.from(parola, 'utf8'), Buffer.from(zarf.kdf.tuz, 'base64'),
+    zarf.kdf.tekrar, 32, 'sha256');
+  const ham = Buffer.from(zarf.veri, 'base64');
+  const d = nodeCrypto.createDecipheriv('aes-256-gcm', anahtar, Buffer.from(zarf.iv, 'base64'));
+  d.setAuthTag(ham.subarray(ham.length - 16));
+  const duz = Buffer.concat([d.update(ham.subarray(0, ham.length - 16)), d.final()]).toString('utf8');
+  assert.deepEqual(JSON.parse(duz), { tur: 'devir', sinif: '10-B' });
+
+  // Node -> ours.
+  const tuz = nodeCrypto.randomBytes(16), iv = nodeCrypto.randomBytes(12);
+  const k = nodeCrypto.pbkdf2Sync(parola, tuz, 250000, 32, 'sha256');
+  const c = nodeCrypto.createCipheriv('aes-256-gcm', k, iv);
+  const sif = Buffer.concat([c.update(JSON.stringify({ tur: 'yedek', veri: { x: 'ş' } }), 'utf8'), c.final(), c.getAuthTag()]);
+  const dis = { format: 'rhb-sifreli', v: 1, tur: 'yedek', uygulama: 'x', olusturma: '',
+    kdf: { ad: 'PBKDF2-SHA256', tekrar: 250000, tuz: tuz.toString('base64') },
+    iv: iv.toString('base64'), veri: sif.toString('base64') };
+  assert.deepEqual(await Y.coz(dis, parola), { tur: 'yedek', veri: { x: 'ş' } });
+});
+
+test('envelope: interoperates with Python\'s cryptography package', { skip: !pythonCryptography() && 'python3-cryptography missing' }, async () => {
+  const betik = path.join(FIX, 'rhb_zarf.py');
+  const parola = 'Öğretmen şifresi';
+  const payload = { tur: 'yedek', veri: { qx_siniflar: '{"9-A":{"zaman":1,"ogrenciler":[{"no":"1","ad":"Ümit Çelik"}]}}' } };
+
+  const bizim = Y.zarfMetni(await Y.sifrele(payload, parola, 'yedek', { uygulama: 'Pelmira 1.1.7' }));
+  const cikan = execFileSync('/usr/bin/python3', [betik, 'coz', parola], { input: bizim }).toString('utf8');
+  assert.deepEqual(JSON.parse(cikan), payload);
+
+  const onlarin = execFileSync('/usr/bin/python3', [betik, 'sifrele', parola, 'yedek'],
+    { input: JSON.stringify(payload) }).toString('utf8');
+  assert.deepEqual(await Y.coz(JSON.parse(onlarin), parola), payload);
+});
+
+test('full backup: every entry except login material, in any letter case, raw texts', () => {
+  const depo = new BellekDepo({
+    qx_profil_v1: '{"ad":"Ali Veli","okul":"Atatürk Ortaokulu"}',
+    qx_siniflar: '{"9-A":{"zaman":1,"ogrenciler":[]}}',
+    qx_f_veli: '{"sinif":"9-A"}',
+    qx_rehber_kayit: '[]',
+    rhb_erh_tamam: '{}',
+    zy_tema: 'acik',
+    qx_bozuk: '{bozuk json',
+    qx_parola_ipucu: 'x',
+    XJ_TOKEN: 'x',
+    Oturum: 'x',
+    mySESSION: 'x',
+    sess_1: 'x',
+    OAuth_state: 'x',
+    yeniSifre: 'x',
+    PassWord: 'x',
+    cookie_onay: 'x',
+    xj_acct: '{"email":"a@b.c","token":"t"}',
+  });
+  assert.deepEqual(Object.keys(Y.tumVeri(depo)).sort(),
+    ['qx_bozuk', 'qx_f_veli', 'qx_profil_v1', 'qx_rehber_kayit', 'qx_siniflar', 'rhb_erh_tamam', 'zy_tema']);
+  assert.equal(Y.tumVeri(depo).qx_bozuk, '{bozuk json');
+});
+
+test('restore: writes the backup, keeps entries it lacks, and is all-or-nothing when storage is full', () => {
+  const depo = new BellekDepo({ qx_profil_v1: '{"ad":"Eski"}', yalniz_burada: '1' });
+  assert.equal(Y.geriYukle(depo, { qx_profil_v1: '{"ad":"Yeni"}', qx_siniflar: '{}' }), 2);
+  assert.deepEqual(depo.nesne(), { qx_profil_v1: '{"ad":"Yeni"}', yalniz_burada: '1', qx_siniflar: '{}' });
+
+  const dolu = new BellekDepo({ qx_profil_v1: '{"ad":"Eski"}', qx_f_a: 'kısa' }, 80);
+  const once = dolu.nesne();
+  assert.throws(() => Y.geriYukle(dolu, { qx_f_a: 'biraz daha uzun', qx_yeni: 'x'.repeat(60) }),
+    { message: Y.MESAJ.dolu });
+  assert.deepEqual(dolu.nesne(), once);
+});
+
+function ornekDepo(ek) {
+  return new BellekDepo({
+    qx_profil_v1: JSON.stringify({ ad: 'Ayşe Demir', okul: 'Cumhuriyet Anadolu Lisesi' }),
+    qx_siniflar: JSON.stringify({
+      '9-A': { zaman: 1, ogrenciler: [{ no: '101', ad: 'Çağla Işık' }, { no: '102', ad: 'Ömer Şahin' }] },
+      '9-B': { zaman: 1, ogrenciler: [{ no: '201', ad: 'Deniz Ak' }] },
+    }),
+    qx_rehber_kayit: JSON.stringify([
+      { id: 'rehber_ogrenci_gorusme', t: '2026-10-05', s: '9-A', o: 'abc', z: 1 },
+      { id: 'rehber_gozlem', t: '2026-10-06', s: '9-B', o: '', z: 2 },
+      { id: 'veli', t: '2026-10-07', s: '', o: '', z: 3 },
+      { id: 'rhb_sosyometri', t: '2026-11-01', s: '9-A', o: '', z: 4, m: 'kimdir' },
+    ]),
+    qx_f_rhb_risk: JSON.stringify({ sinif: '9/a', liste: '101 Çağla', risk: {} }),
+    qx_f_veli: JSON.stringify({ sinif: '9-B' }),
+    qx_f_sok: JSON.stringify({ sinif: '' }),
+    qx_f_rehber_gozlem: JSON.stringify({ tarih: '2026-10-01' }),
+    ...ek,
+  });
+}
+
+function ops(depo) {
+  return {
+    norm,
+    ogrenciler: (k) => (JSON.parse(depo.getItem('qx_siniflar') || '{}')[k] || {}).ogrenciler || [],
+    birlestir: (m) => {
+      const s = JSON.parse(depo.getItem('qx_siniflar') || '{}');
+      let ogrenci = 0;
+      for (const [k, l] of Object.entries(m)) { s[norm(k)] = { zaman: 5, ogrenciler: l }; ogrenci += l.length; }
+      try { depo.setItem('qx_siniflar', JSON.stringify(s)); } catch { /* the real merge swallows it too */ }
+      return { sinif: Object.keys(m).length, ogrenci };
+    },
+  };
+}
+
+test('handover payload: only this class\'s list, records and saved forms', () => {
+  const depo = ornekDepo();
+  const D = Y.devirVeri(depo, ' 9-a ', ops(depo));
+  assert.equal(D.tur, 'devir');
+  assert.equal(D.sinif, '9-A');
+  assert.equal(D.liste.length, 2);
+  assert.deepEqual(D.kayitlar.map((r) => r.z), [1, 4]);
+  assert.deepEqual(D.kayitlar[1], { id: 'rhb_sosyometri', t: '2026-11-01', s: '9-A', o: '', z: 4, m: 'kimdir' });
+  assert.deepEqual(Object.keys(D.formlar), ['qx_f_rhb_risk']);
+  assert.equal(D.formlar.qx_f_rhb_risk.liste, '101 Çağla');
+  assert.equal(D.ogretmen, 'Ayşe Demir');
+  assert.equal(D.okul, 'Cumhuriyet Anadolu Lisesi');
+
+  const bos = Y.devirVeri(new BellekDepo(), '11-C', ops(new BellekDepo()));
+  assert.deepEqual(bos, { tur: 'devir', sinif: '11-C', liste: [], kayitlar: [], formlar: {}, ogretmen: '', okul: '' });
+});
+
+test('taking a class over: merge, twice adds nothing, overwrite flag decides for other classes', () => {
+  const kaynak = ornekDepo();
+  const D = Y.devirVeri(kaynak, '9-A', ops(kaynak));
+  D.formlar.qx_f_sinif_rehberlik = { sinif: '9-A', ornek: 'Evet' };
+  D.formlar.qx_f_veli = { sinif: '9-A', gundem: 'x' };
+  D.formlar.qx_profil_v1 = { ad: 'Saldırgan' }; // not a saved form: never written
+
+  const hedef = () => new BellekDepo({
+    qx_profil_v1: JSON.stringify({ ad: 'Mehmet Kara' }),
+    qx_rehber_kayit: JSON.stringify([{ id: 'rehber_gozlem', t: '2027-09-10', s: '10-C', o: '', z: 900 }]),
+    qx_siniflar: JSON.stringify({ '9-A': { zaman: 1, ogrenciler: [{ no: '9', ad: 'Eski Liste' }] } }),
+    qx_f_rhb_risk: JSON.stringify({ sinif: '10-C', liste: 'yerel' }), // another class: protected
+    qx_f_sinif_rehberlik: JSON.stringify({ tarih: '2027-09-01' }), // no class: always replaced
+    qx_f_veli: JSON.stringify({ sinif: '9-a' }), // same class: replaced
+  });
+
+  const h = hedef();
+  const r1 = Y.devirAl(h, D, false, ops(h));
+  assert.deepEqual(r1, { ogrenci: 2, kayit: 2, form: 2, atlanan: ['rhb_risk'], sinif: '9-A' });
+  assert.equal(JSON.parse(h.getItem('qx_f_rhb_risk')).liste, 'yerel');
+  assert.deepEqual(JSON.parse(h.getItem('qx_f_sinif_rehberlik')), { sinif: '9-A', ornek: 'Evet' });
+  assert.equal(JSON.parse(h.getItem('qx_f_veli')).gundem, 'x');
+  assert.deepEqual(JSON.parse(h.getItem('qx_profil_v1')), { ad: 'Mehmet Kara' });
+  assert.deepEqual(JSON.parse(h.getItem('qx_siniflar'))['9-A'].ogrenciler.map((o) => o.no), ['101', '102']);
+  assert.deepEqual(JSON.parse(h.getItem('qx_rehber_kayit')).map((r) => r.z), [900, 1, 4]);
+
+  // Second time: no new record, forms and list written again.
+  h.setItem('qx_f_veli', JSON.stringify({ sinif: '9-A', gundem: 'yerelde değişti' }));
+  const r2 = Y.devirAl(h, D, false, ops(h));
+  assert.deepEqual(r2, { ogrenci: 2, kayit: 0, form: 2, atlanan: ['rhb_risk'], sinif: '9-A' });
+  assert.equal(JSON.parse(h.getItem('qx_f_veli')).gundem, 'x');
+  assert.equal(JSON.parse(h.getItem('qx_rehber_kayit')).length, 3);
+
+  const h2 = hedef();
+  const r3 = Y.devirAl(h2, D, true, ops(h2));
+  assert.deepEqual(r3.atlanan, []);
+  assert.equal(r3.form, 3);
+  assert.equal(JSON.parse(h2.getItem('qx_f_rhb_risk')).liste, '101 Çağla');
+});
+
+test('taking a class over: record book stays within 3000, newest kept', () => {
+  const yerel = Array.from({ length: 2999 }, (_, i) => ({ id: 'veli', t: '2026-10-01', s: '8-A', o: '', z: i + 1 }));
+  const h = new BellekDepo({ qx_rehber_kayit: JSON.stringify(yerel) });
+  const D = { tur: 'devir', sinif: '9-A', liste: [], formlar: {},
+    kayitlar: [{ id: 'veli', t: '2026-10-02', s: '9-A', o: '', z: 5000 }, { id: 'veli', t: '2026-10-03', s: '9-A', o: '', z: 5001 },
+      { id: 'veli', t: '2026-10-03', s: '9-A', o: '', z: 5001 }, 'bozuk', { id: 'veli' }] };
+  assert.equal(Y.devirAl(h, D, false, ops(h)).kayit, 2);
+  const k = JSON.parse(h.getItem('qx_rehber_kayit'));
+  assert.equal(k.length, 3000);
+  assert.equal(k[0].z, 2);
+  assert.equal(k[2999].z, 5001);
+});
+
+test('taking a class over: full storage or a damaged payload changes nothing', () => {
+  const kaynak = ornekDepo();
+  const D = Y.devirVeri(kaynak, '9-A', ops(kaynak));
+  D.formlar.qx_f_buyuk = { sinif: '9-A', metin: 'x'.repeat(2000) };
+  const h = new BellekDepo({ qx_siniflar: '{}', qx_rehber_kayit: '[]', qx_f_rhb_risk: '{"sinif":"9-A"}' }, 1500);
+  const once = h.nesne();
+  assert.throws(() => Y.devirAl(h, D, false, ops(h)), { message: Y.MESAJ.devirDolu });
+  assert.deepEqual(h.nesne(), once);
+
+  for (const bozuk of [null, {}, { tur: 'devir' }, { tur: 'devir', sinif: '  ' }, { tur: 'devir', sinif: 9 }]) {
+    assert.throws(() => Y.devirAl(h, bozuk, false, ops(h)), { message: Y.MESAJ.devirBicim });
+  }
+  assert.deepEqual(h.nesne(), once);
+});
+
+test('file names', () => {
+  assert.equal(Y.yedekAdi(new Date('2027-06-30T23:59:59Z')), 'rehberlik-yedek-2027-06-30.rhbyedek');
+  assert.equal(Y.devirAdi('9-A'), 'sinif-devri-9-A.rhbdevir');
+  assert.equal(Y.devirAdi('ANA-Çiçek / Sınıfı'), 'sinif-devri-ANA-Çiçek-Sınıfı.rhbdevir');
+});

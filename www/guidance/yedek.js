@@ -1,0 +1,350 @@
+/* Encrypted backup and class handover: the envelope format, the full-backup and handover
+   payloads and their restore/merge. Pure: every operation takes the storage object it works
+   on (localStorage in the page, a small in-memory store in the tests). The password only
+   ever lives in the arguments of sifrele/coz; nothing here keeps, logs or sends it. */
+var RHB_YEDEK = (function () {
+  'use strict';
+
+  var TEKRAR = 250000;
+  // Counts outside this range are refused before any key derivation: a damaged or hostile
+  // file must not freeze the page for minutes or derive with a meaningless count.
+  var TEKRAR_EN_AZ = 1000;
+  var TEKRAR_EN_COK = 10000000;
+  var BOYUT = 3000; // record book cap, as kept by the record book itself
+
+  var HARIC = ['token', 'oturum', 'session', 'sess_', 'auth', 'sifre', 'parola', 'password', 'cookie'];
+  // The account record holds the sign-in token under a key the word list does not catch.
+  var HARIC_ANAHTAR = ['xj_acct'];
+
+  var M = {
+    yokSifrele: 'Bu tarayıcı şifrelemeyi desteklemiyor. Güncel Chrome veya Edge kullanın.',
+    yokCoz: 'Bu tarayıcı şifre çözmeyi desteklemiyor.',
+    yabanci: 'Bu dosya Kestrova şifreli dosyası değil.',
+    yanlis: 'Parola yanlış ya da dosya bozuk.',
+    kdf: 'Dosyanın şifreleme bilgileri geçersiz (anahtar türetme yöntemi tanınmıyor); dosya bozuk ya da başka bir programa ait.',
+    tekrar: 'Dosyanın şifreleme bilgileri geçersiz (tekrar sayısı ' + TEKRAR_EN_AZ + ' ile ' +
+      TEKRAR_EN_COK + ' arasında olmalı); dosya bozuk ya da başka bir programa ait.',
+    icerik: 'Dosyanın içeriği okunamadı; dosya bozuk.',
+    parola: 'Parola girilmedi.',
+    dolu: 'Geri yükleme yapılamadı: tarayıcının depolama alanı yetmedi. Bu cihazdaki verileriniz değiştirilmedi.',
+    devirDolu: 'Sınıf alınamadı: tarayıcının depolama alanı yetmedi. Bu cihazdaki verileriniz değiştirilmedi.',
+    devirBicim: 'Devir dosyasının içeriği eksik ya da bozuk.',
+  };
+
+  function hata(metin) { return new Error(metin); }
+
+  function webCrypto(c) {
+    c = c || (typeof globalThis !== 'undefined' ? globalThis.crypto : null);
+    return c && c.subtle && typeof c.getRandomValues === 'function' ? c : null;
+  }
+
+  /* ---- Base64 (standard alphabet with padding) ---- */
+
+  function b64(bytes) {
+    var parca = 0x8000, s = '';
+    for (var i = 0; i < bytes.length; i += parca) {
+      s += String.fromCharCode.apply(null, bytes.subarray(i, i + parca));
+    }
+    return btoa(s);
+  }
+
+  function b64Coz(metin) {
+    if (typeof metin !== 'string') return null;
+    var t = metin.replace(/\s+/g, '');
+    if (t.length % 4 !== 0 || !/^[A-Za-z0-9+/]*={0,2}$/.test(t)) return null;
+    var s;
+    try { s = atob(t); } catch { return null; }
+    var out = new Uint8Array(s.length);
+    for (var i = 0; i < s.length; i++) out[i] = s.charCodeAt(i);
+    return out;
+  }
+
+  /* ---- Envelope ---- */
+
+  function anahtar(c, parola, tuz, tekrar) {
+    var ham = new TextEncoder().encode(String(parola));
+    return c.subtle.importKey('raw', ham, 'PBKDF2', false, ['deriveKey']).then(function (k) {
+      return c.subtle.deriveKey(
+        { name: 'PBKDF2', hash: 'SHA-256', salt: tuz, iterations: tekrar },
+        k, { name: 'AES-GCM', length: 256 }, false, ['encrypt', 'decrypt']);
+    });
+  }
+
+  // sifrele(payload, password, kind, opts) -> Promise<envelope>
+  // opts: uygulama (app text), simdi (Date), crypto (for tests), tekrar (only for benches).
+  function sifrele(veri, parola, tur, opts) {
+    opts = opts || {};
+    var c = webCrypto(opts.crypto);
+    if (!c) return Promise.reject(hata(M.yokSifrele));
+    if (parola == null || parola === '') return Promise.reject(hata(M.parola));
+    var tekrar = opts.tekrar || TEKRAR;
+    var tuz = c.getRandomValues(new Uint8Array(16));
+    var iv = c.getRandomValues(new Uint8Array(12));
+    var duz = new TextEncoder().encode(JSON.stringify(veri));
+    return anahtar(c, parola, tuz, tekrar).then(function (k) {
+      return c.subtle.encrypt({ name: 'AES-GCM', iv: iv }, k, duz);
+    }).then(function (sifreli) {
+      return {
+        format: 'rhb-sifreli',
+        v: 1,
+        tur: tur === 'devir' ? 'devir' : 'yedek',
+        uygulama: opts.uygulama || 'Kestrova',
+        olusturma: (opts.simdi || new Date()).toISOString(),
+        kdf: { ad: 'PBKDF2-SHA256', tekrar: tekrar, tuz: b64(tuz) },
+        iv: b64(iv),
+        veri: b64(new Uint8Array(sifreli)),
+      };
+    });
+  }
+
+  // The file text: one blank per indentation level, members in the order built above.
+  function zarfMetni(zarf) { return JSON.stringify(zarf, null, 1); }
+
+  // coz(envelope, password, opts) -> Promise<payload>
+  function coz(zarf, parola, opts) {
+    opts = opts || {};
+    var c = webCrypto(opts.crypto);
+    if (!c) return Promise.reject(hata(M.yokCoz));
+    if (!zarf || typeof zarf !== 'object' || zarf.format !== 'rhb-sifreli') {
+      return Promise.reject(hata(M.yabanci));
+    }
+    var kdf = zarf.kdf;
+    if (!kdf || typeof kdf !== 'object' || kdf.ad !== 'PBKDF2-SHA256') return Promise.reject(hata(M.kdf));
+    var tekrar = kdf.tekrar;
+    if (typeof tekrar !== 'number' || !Number.isInteger(tekrar) ||
+        tekrar < TEKRAR_EN_AZ || tekrar > TEKRAR_EN_COK) {
+      return Promise.reject(hata(M.tekrar));
+    }
+    var tuz = b64Coz(kdf.tuz), iv = b64Coz(zarf.iv), sifreli = b64Coz(zarf.veri);
+    // A GCM ciphertext is at least its 16-byte tag; anything shorter is a damaged file.
+    if (!tuz || !tuz.length || !iv || !iv.length || !sifreli || sifreli.length < 16) {
+      return Promise.reject(hata(M.yanlis));
+    }
+    return anahtar(c, parola == null ? '' : parola, tuz, tekrar).then(function (k) {
+      return c.subtle.decrypt({ name: 'AES-GCM', iv: iv }, k, sifreli).catch(function () {
+        throw hata(M.yanlis);
+      });
+    }).then(function (duz) {
+      var metin;
+      try {
+        metin = new TextDecoder('utf-8', { fatal: true }).decode(duz);
+        return JSON.parse(metin);
+      } catch {
+        throw hata(M.icerik);
+      }
+    });
+  }
+
+  /* ---- Storage helpers ---- */
+
+  function anahtarlar(store) {
+    var out = [];
+    for (var i = 0; i < store.length; i++) {
+      var k = store.key(i);
+      if (k != null) out.push(k);
+    }
+    return out;
+  }
+
+  function oku(store, k, varsayilan) {
+    try {
+      var t = store.getItem(k);
+      if (t == null) return varsayilan;
+      var v = JSON.parse(t);
+      return v == null ? varsayilan : v;
+    } catch {
+      return varsayilan;
+    }
+  }
+
+  function haricMi(k) {
+    var a = String(k).toLowerCase();
+    if (HARIC_ANAHTAR.indexOf(a) >= 0) return true;
+    for (var i = 0; i < HARIC.length; i++) if (a.indexOf(HARIC[i]) >= 0) return true;
+    return false;
+  }
+
+  function tumVeri(store) {
+    var out = {};
+    anahtarlar(store).sort().forEach(function (k) {
+      if (haricMi(k)) return;
+      var t = store.getItem(k);
+      if (t != null) out[k] = t;
+    });
+    return out;
+  }
+
+  /* All-or-nothing writes: a failed write (full storage) puts every touched key back as it
+     was, so a half-applied restore or handover can never leave the program inconsistent. */
+  function islem(store) {
+    var eski = {}, sira = [];
+    return {
+      yaz: function (k, t) {
+        if (!Object.prototype.hasOwnProperty.call(eski, k)) { eski[k] = store.getItem(k); sira.push(k); }
+        store.setItem(k, t);
+      },
+      // For writes done by another module's operation on our behalf.
+      not: function (k) {
+        if (!Object.prototype.hasOwnProperty.call(eski, k)) { eski[k] = store.getItem(k); sira.push(k); }
+      },
+      geriAl: function () {
+        // Free everything first, then put the old texts back: the old state fitted before.
+        sira.forEach(function (k) { try { store.removeItem(k); } catch { /* keep going */ } });
+        sira.forEach(function (k) {
+          if (eski[k] != null) { try { store.setItem(k, eski[k]); } catch { /* keep going */ } }
+        });
+      },
+    };
+  }
+
+  // Restore a full backup over the local data; keys missing from the backup stay.
+  function geriYukle(store, veri) {
+    if (!veri || typeof veri !== 'object' || Array.isArray(veri)) throw hata(M.icerik);
+    var is = islem(store), n = 0;
+    try {
+      Object.keys(veri).forEach(function (k) {
+        var t = veri[k];
+        if (typeof t !== 'string') return;
+        is.yaz(k, t);
+        n++;
+      });
+    } catch {
+      is.geriAl();
+      throw hata(M.dolu);
+    }
+    return n;
+  }
+
+  /* ---- Class handover ---- */
+
+  // ops: norm(text) -> class key; ogrenciler(class) -> [{no, ad}]
+  function devirVeri(store, sinif, ops) {
+    var norm = ops.norm;
+    var key = norm(sinif);
+    var liste = (ops.ogrenciler(key) || []).map(function (o) {
+      return { no: o && o.no != null ? String(o.no) : '', ad: o && o.ad != null ? String(o.ad) : '' };
+    });
+    var kayitlar = oku(store, 'qx_rehber_kayit', []);
+    if (!Array.isArray(kayitlar)) kayitlar = [];
+    kayitlar = kayitlar.filter(function (r) { return r && typeof r === 'object' && r.s === key; });
+    var formlar = {};
+    anahtarlar(store).sort().forEach(function (k) {
+      if (k.indexOf('qx_f_') !== 0) return;
+      var v = oku(store, k, null);
+      if (formSinifi(v, norm) === key && key !== '') formlar[k] = v;
+    });
+    var profil = oku(store, 'qx_profil_v1', {});
+    return {
+      tur: 'devir',
+      sinif: key,
+      liste: liste,
+      kayitlar: kayitlar,
+      formlar: formlar,
+      ogretmen: profil && profil.ad ? String(profil.ad) : '',
+      okul: profil && profil.okul ? String(profil.okul) : '',
+    };
+  }
+
+  // Class key of a saved form, or '' when it has none.
+  function formSinifi(v, norm) {
+    if (!v || typeof v !== 'object' || Array.isArray(v)) return '';
+    var s = v.sinif == null ? '' : String(v.sinif);
+    if (!s.trim()) return '';
+    return norm(s);
+  }
+
+  // ops: norm, birlestir(map) (the class-list merge, writes qx_siniflar itself)
+  function devirAl(store, D, ustuneYaz, ops) {
+    if (!D || typeof D !== 'object' || typeof D.sinif !== 'string' || !D.sinif.trim()) throw hata(M.devirBicim);
+    var norm = ops.norm;
+    var key = norm(D.sinif);
+    var liste = Array.isArray(D.liste) ? D.liste : [];
+    var gelenKayit = Array.isArray(D.kayitlar) ? D.kayitlar : [];
+    var formlar = D.formlar && typeof D.formlar === 'object' && !Array.isArray(D.formlar) ? D.formlar : {};
+    var sonuc = { ogrenci: 0, kayit: 0, form: 0, atlanan: [] };
+    var is = islem(store);
+    try {
+      if (liste.length) {
+        is.not('qx_siniflar');
+        var m = {};
+        m[key] = liste;
+        var r = ops.birlestir(m) || {};
+        sonuc.ogrenci = r.ogrenci || 0;
+        // The class-list merge swallows write failures; check that the list really landed.
+        var sinifs = oku(store, 'qx_siniflar', {});
+        var yazilan = sinifs && sinifs[key] && sinifs[key].ogrenciler;
+        if (sonuc.ogrenci && !(Array.isArray(yazilan) && yazilan.length === sonuc.ogrenci)) throw hata('yazilamadi');
+      }
+
+      var yerel = oku(store, 'qx_rehber_kayit', []);
+      if (!Array.isArray(yerel)) yerel = [];
+      var zler = new Set(yerel.map(function (x) { return x && x.z; }));
+      var eklenen = 0;
+      gelenKayit.forEach(function (x) {
+        if (!x || typeof x !== 'object' || Array.isArray(x) || typeof x.z !== 'number' || zler.has(x.z)) return;
+        zler.add(x.z);
+        yerel.push(x);
+        eklenen++;
+      });
+      if (eklenen) {
+        if (yerel.length > BOYUT) yerel = yerel.slice(yerel.length - BOYUT);
+        is.yaz('qx_rehber_kayit', JSON.stringify(yerel));
+      }
+      sonuc.kayit = eklenen;
+
+      Object.keys(formlar).forEach(function (k) {
+        // Only saved forms travel in a handover; any other key would overwrite unrelated data.
+        if (k.indexOf('qx_f_') !== 0 || k.length <= 5) return;
+        var yerelForm = oku(store, k, null);
+        var ys = formSinifi(yerelForm, norm);
+        if (ys && ys !== key && !ustuneYaz) {
+          sonuc.atlanan.push(k.slice(5));
+          return;
+        }
+        is.yaz(k, JSON.stringify(formlar[k]));
+        sonuc.form++;
+      });
+    } catch {
+      is.geriAl();
+      throw hata(M.devirDolu);
+    }
+    sonuc.sinif = key;
+    return sonuc;
+  }
+
+  /* ---- File names ---- */
+
+  function guvenli(t) {
+    var R = typeof RHB_RAPOR !== 'undefined' ? RHB_RAPOR : require('./rapor.js');
+    return R.guvenli(t);
+  }
+
+  function yedekAdi(simdi) {
+    return 'rehberlik-yedek-' + (simdi || new Date()).toISOString().slice(0, 10) + '.rhbyedek';
+  }
+
+  function devirAdi(sinif) { return 'sinif-devri-' + guvenli(sinif) + '.rhbdevir'; }
+
+  return {
+    TEKRAR: TEKRAR,
+    TEKRAR_EN_AZ: TEKRAR_EN_AZ,
+    TEKRAR_EN_COK: TEKRAR_EN_COK,
+    HARIC: HARIC,
+    MESAJ: M,
+    b64: b64,
+    b64Coz: b64Coz,
+    webCrypto: webCrypto,
+    sifrele: sifrele,
+    coz: coz,
+    zarfMetni: zarfMetni,
+    haricMi: haricMi,
+    tumVeri: tumVeri,
+    geriYukle: geriYukle,
+    devirVeri: devirVeri,
+    devirAl: devirAl,
+    formSinifi: formSinifi,
+    yedekAdi: yedekAdi,
+    devirAdi: devirAdi,
+  };
+})();
+if (typeof module === 'object' && module.exports) module.exports = RHB_YEDEK;
