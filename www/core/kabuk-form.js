@@ -1,0 +1,196 @@
+// Template form screen: fields, saved values, live preview and export (Word, PDF, print).
+(function (G) {
+  'use strict';
+  var QX = G.QX;
+  var h = G.h;
+
+  var DOCX_MIME = 'application/vnd.openxmlformats-officedocument.wordprocessingml.document';
+
+  // File names keep Turkish letters but nothing a file system could object to.
+  QX.dosyaAdi = function (baslik, tarihMetni, uzanti) {
+    return (String(baslik || '') + ' ' + String(tarihMetni || ''))
+      .replace(/[^A-Za-z0-9_çğıöşüâîûÇĞİÖŞÜÂÎÛ .-]+/g, ' ')
+      .replace(/\s+/g, '_') + '.' + uzanti;
+  };
+
+  function anahtar(e) { return 'qx_f_' + e.id; }
+
+  // Saved values of a template; an unreadable record counts as absent (its text stays stored
+  // until the next change overwrites it).
+  function kayitliDegerler(e) {
+    var ham;
+    try { ham = localStorage.getItem(anahtar(e)); } catch (err) { return { hata: err }; }
+    if (ham == null) return {};
+    try {
+      var v = JSON.parse(ham);
+      if (v && typeof v === 'object' && !Array.isArray(v)) return { v: v };
+    } catch { /* reported below */ }
+    return { hata: new Error('bozuk kayıt') };
+  }
+
+  G.blocks = function () { return G.cur.build(G.P || {}, G.F); };
+
+  G.render = function () {
+    var d = document.getElementById('doc');
+    if (!d) return;
+    try {
+      d.innerHTML = QX.toHtml(G.blocks());
+    } catch (err) {
+      G.msg('Önizleme hazırlanamadı: ' + err.message, true);
+    }
+  };
+
+  G.upd = function () {
+    var form = document.getElementById('dform');
+    if (!form || !G.cur) return;
+    form.querySelectorAll('[name]').forEach(function (el) { G.F[el.name] = el.value; });
+    try {
+      localStorage.setItem(anahtar(G.cur), JSON.stringify(G.F));
+    } catch (err) {
+      G.msg('Form değerleri bu cihaza kaydedilemedi (tarayıcı depolaması yazmayı reddetti): ' + err.message, true);
+    }
+    G.render();
+  };
+
+  G.fname = function (uzanti) {
+    return QX.dosyaAdi(G.cur.baslik, QX.trDate(G.F.tarih), uzanti);
+  };
+
+  G.docx = function () {
+    var ad = G.fname('docx');
+    var blob;
+    try {
+      blob = new Blob([QX.toDocx(G.blocks())], { type: DOCX_MIME });
+    } catch (err) {
+      return G.msg('Word dosyası hazırlanamadı: ' + err.message, true);
+    }
+    var url = URL.createObjectURL(blob);
+    var a = h('a', { href: url, download: ad, class: 'hidden' });
+    document.body.appendChild(a);
+    a.click();
+    a.remove();
+    setTimeout(function () { URL.revokeObjectURL(url); }, 60000);
+    G.msg('Word dosyası indirildi: ' + ad);
+  };
+
+  // The browser proposes the page title as the PDF's name, so the title holds the file name
+  // while the dialog is open. A second press before the dialog keeps the first saved title.
+  var pdfBekleyen = 0;
+  var pdfEskiBaslik = null;
+  G.pdf = function () {
+    G.msg('Yazdırma ekranında hedef olarak "PDF olarak kaydet"i seçin.');
+    if (!pdfBekleyen) pdfEskiBaslik = document.title;
+    clearTimeout(pdfBekleyen);
+    document.title = G.fname('pdf').replace(/\.pdf$/, '');
+    pdfBekleyen = setTimeout(function () {
+      pdfBekleyen = 0;
+      try { window.print(); } finally { document.title = pdfEskiBaslik; }
+    }, 300);
+  };
+
+  // List control: one input per line, stored as the non-empty trimmed lines.
+  G.listW = function (f, deger, degisti) {
+    var gizli = h('input', { type: 'hidden', name: f.k });
+    gizli.value = deger || '';
+    var ul = h('ul', { class: 'list' });
+    function hesapla() {
+      gizli.value = Array.prototype.map.call(ul.querySelectorAll('li > input'), function (i) { return i.value.trim(); })
+        .filter(Boolean).join('\n');
+      degisti();
+    }
+    function satir(metin) {
+      var inp = h('input', { type: 'text', 'aria-label': f.l, on: { input: hesapla } });
+      inp.value = metin;
+      var li = h('li', {}, [inp, h('button', {
+        type: 'button', class: 'sec', title: 'Sil', 'aria-label': 'Satırı sil', text: '−',
+        on: { click: function () { li.remove(); hesapla(); } },
+      })]);
+      ul.appendChild(li);
+      return inp;
+    }
+    String(deger || '').split('\n').forEach(function (s) { if (s.trim()) satir(s); });
+    var ekle = h('button', {
+      type: 'button', class: 'sec', text: f.add || '+ Ekle',
+      on: { click: function () { satir('').focus(); } },
+    });
+    return h('div', { class: 'lw' }, [gizli, ul, ekle]);
+  };
+
+  function kontrol(f) {
+    var deger = G.F[f.k] == null ? '' : String(G.F[f.k]);
+    var olay = { input: G.upd, change: G.upd };
+    var el;
+    if (f.type === 'select') {
+      el = h('select', { name: f.k, on: olay }, (f.opts || []).map(function (o) {
+        return h('option', { value: o, text: o });
+      }));
+      if ((f.opts || []).indexOf(deger) >= 0) el.value = deger;
+      return h('label', {}, [f.l, el]);
+    }
+    if (f.type === 'list') {
+      // Not a <label>: a click on its text would press the add button.
+      return h('div', { class: 'fld wide', role: 'group', 'aria-label': f.l }, [h('span', { class: 'fldAd', text: f.l }), G.listW(f, deger, G.upd)]);
+    }
+    if (f.type === 'area') {
+      el = h('textarea', { name: f.k, placeholder: f.ph, on: olay });
+      el.value = deger;
+      return h('label', { class: 'wide' }, [f.l, el]);
+    }
+    el = h('input', { type: f.type === 'date' ? 'date' : 'text', name: f.k, placeholder: f.ph, on: olay });
+    el.value = deger;
+    return h('label', {}, [f.l, el]);
+  }
+
+  // Opens the form screen of a template (the base dispatcher's last case).
+  G.formAc = function (e) {
+    G.cur = e;
+    G.F = QX.defaults(e);
+    var kayit = kayitliDegerler(e);
+    if (kayit.v) {
+      // The date is never restored: every opening starts at today's working day.
+      Object.keys(kayit.v).forEach(function (k) { if (k !== 'tarih') G.F[k] = kayit.v[k]; });
+    }
+    if (typeof G.cats === 'function') G.cats();
+    var w = document.getElementById('work');
+    w.replaceChildren();
+
+    var yil = h('input', { type: 'text', name: 'egitim_yili', on: { input: G.upd } });
+    yil.value = G.F.egitim_yili == null ? '' : G.F.egitim_yili;
+    var form = h('div', { class: 'form', id: 'dform' }, [h('label', {}, ['Eğitim-öğretim yılı', yil])].concat((e.alan || []).map(kontrol)));
+
+    w.append.apply(w, [
+      h('h2', { class: 'noprint', text: e.baslik }),
+      e.kaynak ? h('p', { class: 'noprint kaynak', text: 'Dayanak / durum: ' + e.kaynak }) : null,
+      G.profilEksik && G.profilEksik()
+        ? h('p', { class: 'msg err noprint', text: 'Profiliniz eksik: önce üstteki "Profilim" bölümünden ad ve okul bilgisini girin.' })
+        : null,
+      G.msgKutusu(),
+      form,
+      h('div', { class: 'bar noprint' }, [
+        h('button', { type: 'button', id: 'bDocx', text: 'Word (.docx) indir', on: { click: G.docx } }),
+        h('button', { type: 'button', id: 'bPdf', text: 'PDF olarak kaydet', on: { click: G.pdf } }),
+        h('button', { type: 'button', id: 'bPrint', class: 'sec', text: 'Yazdır', on: { click: function () { window.print(); } } }),
+      ]),
+      h('div', { id: 'doc' }),
+    ].filter(Boolean));
+
+    G.render();
+    if (kayit.hata) G.msg('Bu formun kayıtlı değerleri okunamadı; varsayılan değerlerle açıldı.', true);
+
+    // Extension point: the data-driven templates module records recent use and adds its tip box.
+    if (typeof EV === 'object' && EV) {
+      try {
+        if (EV.used) EV.used(e.id);
+        if (EV.ipucu) {
+          var kutu = EV.ipucu(e, G.F, function (yeni) {
+            try { localStorage.setItem(anahtar(e), JSON.stringify(yeni)); } catch (err) {
+              return G.msg('Form değerleri bu cihaza kaydedilemedi: ' + err.message, true);
+            }
+            G.sel(e.id);
+          });
+          if (kutu) form.before(kutu);
+        }
+      } catch { /* the form stays usable without the tip box */ }
+    }
+  };
+})(window);

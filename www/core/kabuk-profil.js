@@ -1,0 +1,158 @@
+// Profile, home and privacy screens; the profile record P.
+(function (G) {
+  'use strict';
+  var QX = G.QX;
+  var h = G.h;
+  var PROFIL = 'qx_profil_v1';
+
+  var ALANLAR = [
+    ['ad', 'Adınız soyadınız'],
+    ['brans', 'Branşınız'],
+    ['okul', 'Okulunuz'],
+    ['il', 'İl'],
+    ['ilce', 'İlçe'],
+    ['mudur', 'Okul müdürü'],
+    ['sinif', 'Sınıf/Şube (rehber öğretmeni olduğunuz)'],
+    ['zumre_baskani', 'Zümre başkanı'],
+  ];
+
+  // The profile is read once; an unreadable record starts empty and is reported on the
+  // profile screen (its text stays stored until the teacher saves again).
+  G.profilOkunamadi = false;
+  G.P = (function () {
+    try {
+      var ham = localStorage.getItem(PROFIL);
+      if (ham == null) return {};
+      var v = JSON.parse(ham);
+      if (v && typeof v === 'object' && !Array.isArray(v)) return v;
+    } catch { /* reported below */ }
+    G.profilOkunamadi = true;
+    return {};
+  })();
+
+  function bos(v) { return v == null || String(v).trim() === ''; }
+  G.profilEksik = function () { return bos(G.P.ad) || bos(G.P.okul); };
+
+  function dar() { return G.matchMedia('(max-width: 800px)').matches; }
+
+  function isaretSec(kat) {
+    G.katAcik[kat] = true;
+    G.katAcikKaydet();
+    G.cats();
+    if (dar()) {
+      document.body.classList.remove('akapali');
+      var tg = document.getElementById('asideTg');
+      if (tg) tg.setAttribute('aria-expanded', 'true');
+    }
+    var bloklar = document.querySelectorAll('#cats .cat');
+    for (var i = 0; i < bloklar.length; i++) {
+      if (bloklar[i].dataset.kat === kat) { bloklar[i].scrollIntoView({ block: 'center' }); break; }
+    }
+  }
+
+  G.profil = function () {
+    G.land(false);
+    G.cur = null;
+    G.cats();
+    var w = document.getElementById('work');
+    w.replaceChildren();
+    if (G.profilEksik()) {
+      w.appendChild(h('div', { class: 'welcome' }, [
+        h('b', { text: 'Hoş geldiniz! 1 dakikada başlayın.' }),
+        h('p', {
+          text: 'Aşağıdaki bilgileri bir kez girin ve Kaydet\'e basın. Sonra ' +
+            (dar() ? 'sayfanın üstündeki "☰ Şablonlar ve bölümler" düğmesinden' : 'soldaki listeden') +
+            ' belgeyi seçmeniz yeterli; okul, ad, müdür ve tarih kendiliğinden yazılır.',
+        }),
+      ]));
+    }
+    w.append(
+      h('h2', { text: 'Profilim' }),
+      h('p', { text: 'Bilgilerinizi bir kez girin; tüm belgeler bunlarla otomatik dolar. Bilgiler yalnızca bu cihazda saklanır.' }),
+      G.msgKutusu()
+    );
+
+    var form = h('div', { class: 'form', id: 'pform' }, ALANLAR.map(function (a) {
+      var inp = h('input', { type: 'text', name: a[0] });
+      inp.value = G.P[a[0]] == null ? '' : String(G.P[a[0]]);
+      return h('label', {}, [a[1], inp]);
+    }));
+    var zl = h('ul', { class: 'list', id: 'zl' });
+    function uye(ad) {
+      var inp = h('input', { type: 'text', 'aria-label': 'Zümre üyesi' });
+      inp.value = ad;
+      var li = h('li', {}, [inp, h('button', {
+        type: 'button', class: 'sec', title: 'Sil', text: '−', on: { click: function () { li.remove(); } },
+      })]);
+      zl.appendChild(li);
+      return inp;
+    }
+    var uyeler = Array.isArray(G.P.zumre) ? G.P.zumre : [];
+    uyeler.forEach(function (ad) { uye(String(ad)); });
+    if (!uyeler.length) uye('');
+    form.appendChild(h('div', { class: 'fld wide', role: 'group', 'aria-label': 'Zümre üyeleri (siz hariç)' }, [
+      h('span', { text: 'Zümre üyeleri (siz hariç)' }),
+      h('div', { class: 'lw' }, [zl, h('button', { type: 'button', class: 'sec', text: '+ Üye ekle', on: { click: function () { uye('').focus(); } } })]),
+    ]));
+    w.appendChild(form);
+    w.appendChild(h('div', { class: 'bar' }, [h('button', { type: 'button', id: 'kaydet', text: 'Kaydet', on: { click: kaydet } })]));
+    if (G.profilOkunamadi) G.msg('Kayıtlı profil okunamadı; bilgilerinizi yeniden girip kaydedin.', true);
+
+    function kaydet() {
+      form.querySelectorAll('input[name]').forEach(function (el) { G.P[el.name] = el.value.trim(); });
+      G.P.zumre = Array.prototype.map.call(zl.querySelectorAll('input'), function (i) { return i.value.trim(); }).filter(Boolean);
+      try {
+        localStorage.setItem(PROFIL, JSON.stringify(G.P));
+      } catch (err) {
+        return G.msg('Profil bu cihaza kaydedilemedi (tarayıcı depolaması yazmayı reddetti): ' + err.message, true);
+      }
+      G.profilOkunamadi = false;
+      G.msg(dar()
+        ? 'Profil kaydedildi. Üstteki "☰ Şablonlar ve bölümler" düğmesine dokunup bir şablon seçin.'
+        : 'Profil kaydedildi. Soldaki listeden bir şablon seçebilirsiniz.');
+    }
+  };
+
+  G.home = function () {
+    G.land(false);
+    var w = document.getElementById('work');
+    w.replaceChildren();
+    var sayac = [];
+    var kat = {};
+    QX.T.forEach(function (e) {
+      if (!(e.kat in kat)) { kat[e.kat] = 0; sayac.push(e.kat); }
+      kat[e.kat]++;
+    });
+    w.append(
+      h('h2', { text: 'Hoş geldiniz' }),
+      G.msgKutusu(),
+      h('p', { class: 'sayim', text: QX.T.length + ' şablon hazır. ' + QX.egitimYili() + ' eğitim-öğretim yılı, ' + QX.donem() + '.' }),
+      h('p', {
+        text: '1) Profilinizi bir kez girin. 2) ' +
+          (dar() ? 'Üstteki ☰ düğmesinden ya da aşağıdaki Bölümler listesinden' : 'Soldan') +
+          ' şablonu seçin. 3) Gerekirse tarih ve kararları düzenleyin. 4) Word, PDF ya da yazdır.',
+      }),
+      h('p', { class: 'kaynak', text: 'Gündem maddelerinin yanındaki etiketler (yalnızca ekranda görünür): "resmî kaynak", "uygulama örneği", "doğrulanmadı".' }),
+      h('div', { class: 'bar' }, [h('button', { type: 'button', text: 'Profilimi gir', on: { click: function () { G.profil(); } } })]),
+      h('h3', { text: 'Bölümler' }),
+      h('div', { class: 'bar', id: 'homeCats' }, sayac.map(function (k) {
+        return h('button', { type: 'button', class: 'sec', text: k + ' (' + kat[k] + ')', on: { click: function () { isaretSec(k); } } });
+      }))
+    );
+    // Extension point: the reminders module puts its this-week card under the heading.
+    setTimeout(function () {
+      if (typeof EV === 'object' && EV && EV.home && w.isConnected) {
+        try { EV.home(w); } catch { /* home stays usable without the card */ }
+      }
+    }, 0);
+  };
+
+  G.gizlilik = function () {
+    G.land(false);
+    G.cur = null;
+    G.cats();
+    var t = document.getElementById('privacy');
+    var w = document.getElementById('work');
+    w.replaceChildren(h('div', { class: 'prose' }, t ? [t.content.cloneNode(true)] : []));
+  };
+})(window);

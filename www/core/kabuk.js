@@ -1,0 +1,214 @@
+// Application shell: side list, header buttons, narrow-screen list toggle, web registration
+// and the first screen. Loads after the form, profile and home screens.
+(function (G) {
+  'use strict';
+  var QX = G.QX;
+  var h = G.h;
+  var ACIK = 'qx_open';
+  var DAR = '(max-width: 800px)';
+
+  // Open/closed state of the side-list categories. Kept as katAcik (not "open", which would
+  // replace window.open for the whole page).
+  var acikOkunamadi = false;
+  G.katAcik = (function () {
+    try {
+      var ham = localStorage.getItem(ACIK);
+      if (ham == null) return {};
+      var v = JSON.parse(ham);
+      if (v && typeof v === 'object' && !Array.isArray(v)) return v;
+    } catch { /* falls back to all closed */ }
+    acikOkunamadi = true;
+    return {};
+  })();
+  G.katAcikKaydet = function () {
+    try { localStorage.setItem(ACIK, JSON.stringify(G.katAcik)); } catch (err) {
+      G.msg('Liste görünümü bu cihaza kaydedilemedi: ' + err.message, true);
+    }
+  };
+
+  function ozVar() { return typeof OZ === 'object' && OZ; }
+
+  // Own documents are re-synchronised into the registry on every redraw (the own-documents
+  // module fills this in when present).
+  function ozelEsitle() {
+    if (!ozVar() || typeof OZ.liste !== 'function') return;
+    for (var i = QX.T.length - 1; i >= 0; i--) if (QX.T[i].ozel) QX.T.splice(i, 1);
+    OZ.liste().forEach(function (d) {
+      QX.T.push({ id: 'oz_' + d.id, kat: d.kat, baslik: d.baslik, kaynak: 'Sizin eklediğiniz belge', ozel: d.id, alan: [] });
+    });
+  }
+  function gizliMi(id) { return ozVar() && typeof OZ.gizli === 'function' ? OZ.gizli(id) : false; }
+
+  G.cats = function () {
+    ozelEsitle();
+    var q = document.getElementById('q');
+    var metin = q ? q.value : '';
+    var aramaVar = metin.trim() !== '';
+    var liste = QX.search(metin).filter(function (e) { return !gizliMi(e.id); });
+
+    var gruplar = [];
+    var byKat = {};
+    liste.forEach(function (e) {
+      if (!byKat[e.kat]) { byKat[e.kat] = []; gruplar.push(e.kat); }
+      byKat[e.kat].push(e);
+    });
+    if (!aramaVar && ozVar() && typeof OZ.katlar === 'function') {
+      OZ.katlar().forEach(function (k) { if (!byKat[k]) { byKat[k] = []; gruplar.push(k); } });
+    }
+
+    var kutu = document.getElementById('cats');
+    if (!kutu) return;
+    kutu.replaceChildren();
+    if (!aramaVar && ozVar() && OZ.alt) OZ.alt(kutu, { sadece: 'kat' });
+
+    gruplar.forEach(function (kat) {
+      var acik = aramaVar || !!G.katAcik[kat];
+      var ul = h('ul', { class: acik ? '' : 'hidden' }, byKat[kat].map(function (e) {
+        return h('li', {}, [h('button', {
+          type: 'button', 'data-id': e.id, class: G.cur && G.cur.id === e.id ? 'on' : null, text: e.baslik,
+          on: { click: function () { G.sel(e.id); } },
+        })]);
+      }));
+      var blok = h('div', { class: 'cat', 'data-kat': kat }, [
+        h('button', {
+          type: 'button', 'aria-expanded': String(acik),
+          on: { click: function () { G.katAcik[kat] = !acik; G.katAcikKaydet(); G.cats(); } },
+        }, [h('span', { text: kat + ' (' + byKat[kat].length + ')' }), h('span', { class: 'pm', 'aria-hidden': 'true', text: acik ? '−' : '+' })]),
+        ul,
+      ]);
+      kutu.appendChild(blok);
+      if (ozVar() && OZ.bas) {
+        OZ.bas(ul, kat, {
+          btnSel: 'button[data-id]',
+          rawId: function (b) { return b.getAttribute('data-id'); },
+          skip: kat === 'Tüm Evraklar',
+          onAdd: function (d) { G.sel('oz_' + d.id); },
+        });
+      }
+    });
+    if (!liste.length && !gruplar.length) kutu.appendChild(h('p', { text: 'Sonuç bulunamadı.' }));
+    if (!aramaVar && ozVar() && OZ.alt) OZ.alt(kutu, { sadece: 'diger', yedek: true });
+  };
+
+  // Header title from the package record: the first non-blank text node of the h1 and its
+  // version mark. A logo image may precede the text.
+  G.baslikYaz = function () {
+    try {
+      if (typeof QX_PAKET !== 'object') return;
+      var h1 = document.querySelector('header h1');
+      var n = Array.prototype.find.call(h1.childNodes, function (c) { return c.nodeType === 3 && c.nodeValue.trim(); });
+      if (n) n.nodeValue = QX_PAKET.ad + ' ';
+      var s = h1.querySelector('small');
+      if (s) s.textContent = 'v' + QX_PAKET.surum;
+      document.title = QX_PAKET.ad;
+    } catch { /* the title stays as written in the page */ }
+  };
+
+  // Items of the global search: registry entries, letters, regulations and the main sections.
+  function gsOgeler() {
+    var ogeler = QX.T.map(function (e) {
+      var g = e.yplan ? 'Yıllık plan' : e.mevzuat ? 'Mevzuat' : e.yazi ? 'Yazı şablonları'
+        : String(e.kat).indexOf('Rapor') >= 0 ? 'Raporlar' : 'Şablonlar ve formlar';
+      return { g: g, t: e.baslik, s: e.kat, k: e.id, go: function () { G.sel(e.id); } };
+    });
+    if (typeof YZ === 'object' && YZ && YZ.keys) {
+      YZ.keys(QX.yaziFiltre).forEach(function (k) {
+        ogeler.push({ g: 'Yazı şablonları', t: k, s: 'Resmî yazı / dilekçe', go: function () { G.YZ_OPEN = k; G.sel('yazi'); } });
+      });
+    }
+    if (typeof MZ === 'object' && MZ && MZ.data) {
+      (MZ.data().maddeler || MZ.data().items || []).forEach(function (m) {
+        ogeler.push({
+          g: 'Mevzuat', t: m.baslik, s: m.kaynakAd || m.kaynak, k: m.anahtar || m.k,
+          go: function () {
+            G.sel('mevzuat');
+            var f = document.getElementById('mzQ');
+            if (f) { f.value = m.baslik; f.dispatchEvent(new Event('input', { bubbles: true })); }
+          },
+        });
+      });
+    }
+    function tikla(id) { return function () { var b = document.getElementById(id); if (b) b.click(); }; }
+    ogeler.push({ g: 'Bölümler', t: 'Profilim', k: 'profil ad okul brans', go: tikla('bProfil') });
+    if (hesapVar()) ogeler.push({ g: 'Bölümler', t: 'Hesap ve eşitleme', k: 'hesap giris uyelik plan esitleme sync', go: tikla('bHesap') });
+    ogeler.push({ g: 'Bölümler', t: 'Gizlilik politikası', k: 'gizlilik kvkk', go: tikla('bGizlilik') });
+    return ogeler;
+  }
+
+  function hesapVar() { return typeof XJ === 'object' && XJ && typeof XJ.panel === 'function'; }
+
+  function basliklariBagla() {
+    G.$('#bProfil').addEventListener('click', function () { G.profil(); });
+    G.$('#bGizlilik').addEventListener('click', function () { G.gizlilik(); });
+    var hesap = G.$('#bHesap');
+    // The account panel belongs to the account module; without it the button stays hidden.
+    if (!hesapVar()) hesap.hidden = true;
+    hesap.addEventListener('click', function () {
+      if (!hesapVar()) return;
+      G.land(false);
+      G.cur = null;
+      G.cats();
+      var w = G.$('#work');
+      w.replaceChildren();
+      XJ.panel(w);
+    });
+  }
+
+  function webKayit() {
+    if (!/^https?:$/.test(location.protocol)) return;
+    try {
+      if (!document.querySelector('link[rel="manifest"]')) document.head.appendChild(h('link', { rel: 'manifest', href: 'manifest.webmanifest' }));
+      if (!document.querySelector('link[rel="icon"]')) document.head.appendChild(h('link', { rel: 'icon', href: 'icon-192.png' }));
+      if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js').catch(function () { /* optional */ });
+    } catch { /* optional */ }
+  }
+
+  // Narrow screens: the list starts collapsed and collapses again after each screen change.
+  function darListe() {
+    var tg = G.$('#asideTg');
+    function dar() { return G.matchMedia(DAR).matches; }
+    if (dar()) document.body.classList.add('akapali');
+    tg.addEventListener('click', function () {
+      var kapali = document.body.classList.toggle('akapali');
+      tg.setAttribute('aria-expanded', String(!kapali));
+      if (!kapali) G.$('#q').focus();
+    });
+    function sonra() {
+      if (!dar()) return;
+      document.body.classList.add('akapali');
+      tg.setAttribute('aria-expanded', 'false');
+      setTimeout(function () {
+        var w = G.$('#work');
+        G.scrollTo(0, Math.max(0, w.getBoundingClientRect().top + G.scrollY - 70));
+      }, 30);
+    }
+    [['sel', '__kabukSel'], ['profil', '__kabukProfil'], ['home', '__kabukHome'], ['evGo', '__kabukEvGo']].forEach(function (p) {
+      G.selSar(p[1], function (onceki, args) {
+        var r = onceki.apply(this, args);
+        sonra();
+        return r;
+      }, p[0]);
+    });
+  }
+
+  // ---- start ----
+  basliklariBagla();
+  if (typeof GS === 'object' && GS && GS.init) GS.init(G.$('header'), gsOgeler);
+  if (typeof EV === 'object' && EV && EV.init) {
+    try {
+      EV.init({
+        app: 'qx', QX: QX, P: function () { return G.P; },
+        list: function () { return QX.T.filter(function (e) { return !e.evgo && !e.ozel; }); },
+        open: function (id) { G.sel(id); G.scrollTo(0, 0); },
+        go: function (v) { G.evGo(v); },
+        msg: G.msg,
+      });
+    } catch { /* the catalogue works without the data-driven templates */ }
+  }
+  webKayit();
+  G.$('#q').addEventListener('input', function () { G.cats(); });
+  G.cats();
+  darListe();
+  if (G.profilEksik()) G.profil(); else G.home();
+  if (acikOkunamadi) G.msg('Listenin açık bölümleri okunamadı; tüm bölümler kapalı gösteriliyor.', true);
+})(window);

@@ -1,0 +1,102 @@
+// Class-list module QXEK: its start-up hook adds the class-list tools, runs the package
+// filter, installs its dispatcher wrapper and redraws the list and home with the filtered
+// count. The tools themselves live in guidance/ and load before this file.
+var QXEK = (function (G) {
+  'use strict';
+
+  // ---- package filter (pure: works on the list it is given) ----
+
+  // Keeps the user's own documents, the package's categories and its extra ids.
+  function paketSuz(T, paket) {
+    var katlar = paket.katlar || [];
+    var idler = paket.idler || [];
+    for (var i = T.length - 1; i >= 0; i--) {
+      var e = T[i];
+      if (e.ozel || katlar.indexOf(e.kat) >= 0 || idler.indexOf(e.id) >= 0) continue;
+      T.splice(i, 1);
+    }
+    return T;
+  }
+
+  // Sections this edition excludes even inside kept categories; the class edition never
+  // carries the counsellor's summary.
+  function haricSuz(T, paket) {
+    var haric = (paket.haric || []).slice();
+    if (paket.tur === 'sinif') haric.push('rhb_icmal');
+    for (var i = T.length - 1; i >= 0; i--) if (haric.indexOf(T[i].id) >= 0) T.splice(i, 1);
+    return T;
+  }
+
+  var ekranlar = {};
+  var sonraAdimlari = [];
+  var api = { paketSuz: paketSuz, haricSuz: haricSuz, hazir: false };
+
+  if (typeof document === 'undefined') return api;
+
+  // Tool entries of the class-list parts: the record joins the registry once and its screen
+  // opens through the wrapper below.
+  api.arac = function (kayit, ac) {
+    if (!G.QX.get(kayit.id)) G.QX.T.push(kayit);
+    ekranlar[kayit.id] = ac;
+  };
+  // Runs after every screen this wrapper lets through (student pickers, fill-from-records box).
+  api.sonra = function (fn) { sonraAdimlari.push(fn); };
+  // Common start of a tool screen: small current record, fresh work area, title, status line.
+  api.aracEkrani = function (id, baslik) {
+    G.cur = { id: id, baslik: baslik, kaynak: '' };
+    G.cats();
+    G.land(false);
+    var w = document.getElementById('work');
+    w.replaceChildren(G.h('h2', { text: baslik }), G.msgKutusu());
+    return w;
+  };
+
+  function sonra(id) {
+    sonraAdimlari.forEach(function (fn) {
+      try { fn(id); } catch { /* the screen stays usable without the addition */ }
+    });
+  }
+
+  function kur() {
+    // Installers of the class-list parts (guidance/*.js push them onto QXEK_KUR).
+    (G.QXEK_KUR || []).forEach(function (fn) {
+      try { fn(api); } catch (err) { G.console.error(err); }
+    });
+
+    if (typeof G.QX_PAKET === 'object' && G.QX_PAKET) {
+      paketSuz(G.QX.T, G.QX_PAKET);
+      haricSuz(G.QX.T, G.QX_PAKET);
+      G.baslikYaz();
+    }
+
+    G.selSar('__qxekSel', function (onceki, args) {
+      var id = args[0];
+      if (ekranlar[id]) {
+        ekranlar[id](id);
+        sonra(id);
+        return;
+      }
+      if (!G.QX.get(id)) return G.msg('Bu bölüm bu pakette yok.', true);
+      var r = onceki.apply(this, args);
+      sonra(id);
+      return r;
+    });
+
+    G.cats();
+    if (typeof G.QX_PAKET === 'object' && G.QX_PAKET && !G.cur && !G.profilEksik() && document.getElementById('homeCats')) G.home();
+    api.hazir = true;
+  }
+
+  // Deferred by one turn so it runs after the direct start-up hooks; waits for the dispatcher.
+  function kanca() {
+    setTimeout(function dene() {
+      if (typeof G.sel !== 'function' || !G.QX || typeof G.cats !== 'function') return setTimeout(dene, 30);
+      kur();
+    }, 0);
+  }
+  if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', kanca);
+  else kanca();
+
+  return api;
+})(typeof window !== 'undefined' ? window : globalThis);
+if (typeof module === 'object' && module.exports) module.exports = QXEK;
