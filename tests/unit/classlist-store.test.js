@@ -1,0 +1,171 @@
+'use strict';
+const test = require('node:test');
+const assert = require('node:assert/strict');
+const fs = require('node:fs');
+const path = require('node:path');
+const { installStorage } = require('./helpers/storage.js');
+
+globalThis.XLSX = require('@e965/xlsx');
+const E = require('../../www/guidance/sinif-liste.js');
+const O = require('../fixtures/siniflar/ogrenciler.js');
+
+const FX = path.join(__dirname, '..', 'fixtures', 'siniflar');
+const ogr = (satirlar) => satirlar.map(([no, ad, soyad]) => ({ no, ad: ad + ' ' + soyad }));
+const dosya = (ad, bayt) => new File([bayt ?? fs.readFileSync(path.join(FX, ad))], ad);
+
+test('sinifNorm and the class order', () => {
+  for (const [v, k] of [[' 9/a ', '9-A'], ['Anasınıfı / B Şubesi', 'ANA-B'], ['9A', '9A'], ['özel grup 1', 'ÖZELGRUP1'], ['', '']]) {
+    assert.equal(E.sinifNorm(v), k, v);
+  }
+  const karisik = ['?liste', '12-C', 'ÖZEL', '9-B', 'HAZ-A', '10-A', '1-A', 'ANA-A', '9-A', '8-C', '9-Ç', 'İKİNCİ'];
+  assert.deepEqual(karisik.sort(E.sinifSirala),
+    ['ANA-A', '1-A', '8-C', 'HAZ-A', '9-A', '9-B', '9-Ç', '10-A', '12-C', '?liste', 'İKİNCİ', 'ÖZEL']);
+});
+
+test('birlestir replaces whole classes, cleans entries and keeps pending keys', () => {
+  installStorage();
+  E.birlestir({ '9-A': [{ no: '1', ad: 'Eski Öğrenci' }], '9-B': [{ no: '2', ad: 'Kalan' }] });
+  const r = E.birlestir({
+    '9/a': [{ no: ' 301 ', ad: ' Eylül Sarıgöl ', tc: '12345678901' }, { no: '305' }, { ad: '' }, null, 'metin'],
+    '?liste': [{ no: 88, ad: 'Defne Ilıcak' }],
+    '10-C': [{}],
+  });
+  assert.deepEqual(r, { sinif: 2, ogrenci: 3 });
+  const s = E.siniflar();
+  assert.deepEqual(Object.keys(s).sort(), ['9-A', '9-B', '?liste']);
+  assert.deepEqual(s['9-A'].ogrenciler, [{ no: '301', ad: 'Eylül Sarıgöl' }, { no: '305', ad: '' }]);
+  assert.deepEqual(s['?liste'].ogrenciler, [{ no: '88', ad: 'Defne Ilıcak' }]);
+  assert.equal(typeof s['9-A'].zaman, 'number');
+  assert.deepEqual(E.hazirAnahtarlar(), ['9-A', '9-B']);
+});
+
+test('ogrenciler finds a class by any spelling, also under an odd stored key', () => {
+  const st = installStorage();
+  st.setItem('qx_siniflar', JSON.stringify({ '9/B': { ogrenciler: [{ no: '7', ad: 'Ada' }] }, '9-A': { ogrenciler: [{ no: '1', ad: 'Ege' }] } }));
+  assert.deepEqual(E.ogrenciler('9. Sınıf / A Şubesi'), [{ no: '1', ad: 'Ege' }]);
+  assert.deepEqual(E.ogrenciler('9 b'), [{ no: '7', ad: 'Ada' }]);
+  assert.deepEqual(E.ogrenciler('10-A'), []);
+  assert.deepEqual(E.ogrenciler(''), []);
+  st.setItem('qx_siniflar', '{bozuk');
+  assert.deepEqual(E.siniflar(), {});
+});
+
+test('a full storage keeps the stored lists and says so', () => {
+  const st = installStorage();
+  E.birlestir({ '9-A': [{ no: '1', ad: 'Ege' }] });
+  const once = st.getItem('qx_siniflar');
+  st.full = true;
+  assert.throws(() => E.birlestir({ '9-A': [{ no: '2', ad: 'Başka' }] }), /depolama alanı dolu/);
+  assert.equal(st.getItem('qx_siniflar'), once);
+});
+
+test('bekleyeniAta moves a pending list onto a class, replacing its list', () => {
+  installStorage();
+  E.birlestir({ '9-A': [{ no: '1', ad: 'Eski' }], '?liste': [{ no: '88', ad: 'Defne' }] });
+  assert.equal(E.bekleyeniAta('?liste', ''), '');
+  assert.equal(E.bekleyeniAta('?liste', '9 a'), '9-A');
+  assert.deepEqual(E.siniflar(), { '9-A': { zaman: E.siniflar()['9-A'].zaman, ogrenciler: [{ no: '88', ad: 'Defne' }] } });
+});
+
+test('addanSinif reads classes out of file and sheet names', () => {
+  for (const [ad, k] of [
+    ['9-A.xls', '9-A'],
+    ['AMP - 9. Sınıf A BİLİŞİM TEKNOLOJİLERİ ALANI.xls', '9-A'],
+    ['AMP_-_9._S_n_f_A_B_L_S_M_Sinif_Listesi.xls', '9-A'],
+    ['11._S_n_f___F_Subesi.xlsx', '11-F'],
+    ['Liste (10 B).xlsx', '10-B'],
+    ['10. Sınıf/Ç şubesi listesi.csv', '10-Ç'],
+    ['sinif-listeleri.json', ''],
+    ['e-okul-liste-1254.csv', ''],
+    ['2024 Listesi.xls', ''],
+    ['13. Sınıf A.xls', ''],
+    ['Sayfa1', ''],
+  ]) assert.equal(E.addanSinif(ad), k, ad);
+});
+
+const ONBIR_F = { '11-F': ogr(O.s11F) };
+
+test('every format of the e-Okul list imports to the same class', async () => {
+  for (const ad of ['e-okul-liste.xls', 'e-okul-liste.xlsx', 'e-okul-liste.ods', 'e-okul-liste-1254.csv', 'e-okul-liste-utf8.csv']) {
+    assert.deepEqual(await E.dosyaOku(dosya(ad)), ONBIR_F, ad);
+  }
+});
+
+test('sheets, names and JSON decide the class as a teacher expects', async () => {
+  assert.deepEqual(await E.dosyaOku(dosya('iki-sayfa.xlsx')), { '9-B': ogr([...O.s9B1, ...O.s9B2]) });
+  assert.deepEqual(await E.dosyaOku(dosya('AMP_-_9._S_n_f_A_B_L_S_M_Sinif_Listesi.xls')), { '9-A': ogr(O.s9A) });
+  assert.deepEqual(await E.dosyaOku(dosya('liste.csv')), { '?liste': ogr(O.sBos) });
+  const json = JSON.stringify({
+    surum: 3,
+    siniflar: {
+      '9/A': [{ no: '301', ad: 'Eylül Sarıgöl', tc: '11111111110' }],
+      '10-C': { ogrenciler: [{ no: 5, ad: 'Ada Kuşçu' }] },
+      'ANA-A': { baska: 1 },
+    },
+  });
+  assert.deepEqual(await E.dosyaOku(dosya('sinif-listeleri.json', json)), {
+    '9/A': [{ no: '301', ad: 'Eylül Sarıgöl', tc: '11111111110' }], '10-C': [{ no: 5, ad: 'Ada Kuşçu' }], 'ANA-A': [],
+  });
+  // This program's own store layout reads too.
+  assert.deepEqual(Object.keys(await E.dosyaOku(dosya('yedek.json', JSON.stringify({ '9-A': { zaman: 1, ogrenciler: [] } })))), ['9-A']);
+});
+
+test('a sheet class column spreads its students over their classes', async () => {
+  const csv = 'Okul No;Adı Soyadı;Sınıf\n101;Ada Kuşçu;9-A\n102;Ege Tunç;9-B\n103;Can Er;\n';
+  // A student without a class goes where the sheet as a whole goes: the first student's class.
+  assert.deepEqual(await E.dosyaOku(dosya('okul 10-C.csv', csv)), {
+    '9-A': [{ no: '101', ad: 'Ada Kuşçu' }, { no: '103', ad: 'Can Er' }], '9-B': [{ no: '102', ad: 'Ege Tunç' }],
+  });
+});
+
+test('bad files fail with a Turkish message', async () => {
+  const X = globalThis.XLSX;
+  const gercek = fs.readFileSync(path.join(FX, 'e-okul-liste.xlsx'));
+  // An encrypted workbook is a compound file holding the encryption streams.
+  const cfb = X.CFB.utils.cfb_new();
+  X.CFB.utils.cfb_add(cfb, '/EncryptionInfo', Buffer.alloc(64, 1));
+  X.CFB.utils.cfb_add(cfb, '/EncryptedPackage', Buffer.alloc(512, 2));
+  const sifreli = Buffer.from(X.CFB.write(cfb, { type: 'buffer' }));
+  const buyuk = { name: 'koca.xlsx', size: 20 * 1024 * 1024, arrayBuffer: () => { throw new Error('okunmamalı'); } };
+  for (const [f, re] of [
+    [dosya('yarim.xlsx', gercek.subarray(0, 2000)), /okunamadı/],
+    [dosya('sifreli.xlsx', sifreli), /parola korumalı/],
+    [dosya('notlar.txt', 'Bugün veli toplantısı var.\nSaat 14:00'), /Okul No sütunu bulunamadı/],
+    [dosya('sayisiz.csv', 'Okul No;Adı\n;\n'), /öğrenci satırı yok/],
+    [dosya('bozuk.json', '{"siniflar": [1,'), /JSON dosyası çözümlenemedi/],
+    [dosya('yanlis.json', '{"siniflar": 5}'), /dosyada sınıf listesi yok/],
+    [dosya('dizi.json', '[{"no": "1"}]'), /dosyada sınıf listesi yok/],
+    [buyuk, /çok büyük \(20 MB\)/],
+  ]) await assert.rejects(E.dosyaOku(f), re, f.name);
+});
+
+test('a batch goes on after a bad file; the later file of a class wins; the message names the file', async () => {
+  installStorage();
+  E.birlestir({ '12-C': [{ no: '9', ad: 'Dokunulmaz' }] });
+  const t = await E.topluIceAl([
+    dosya('liste.csv'),
+    dosya('bozuk.json', '{'),
+    dosya('ilk.csv', '11. Sınıf / F Şubesi\nOkul No;Adı\n1;Önceki\n'),
+    dosya('e-okul-liste.xls'),
+    dosya('bos.json', JSON.stringify({ '9-A': [{ no: '', ad: '' }] })),
+  ]);
+  assert.equal(t.sinif, 3);
+  assert.equal(t.ogrenci, 2 + 1 + 6);
+  assert.equal(t.hatalar.length, 2);
+  assert.match(t.hatalar[0], /^bozuk\.json: JSON dosyası çözümlenemedi/);
+  assert.equal(t.hatalar[1], 'bos.json: dosyada öğrenci bulunamadı');
+  const s = E.siniflar();
+  assert.deepEqual(s['11-F'].ogrenciler, ogr(O.s11F));
+  assert.deepEqual(s['12-C'].ogrenciler, [{ no: '9', ad: 'Dokunulmaz' }]);
+  assert.equal(E.iceAlMesaji(t).x, '3 sınıf, 9 öğrenci kaydedildi. Okunamayan: ' + t.hatalar.join(' · '));
+  assert.deepEqual(E.iceAlMesaji({ sinif: 0, ogrenci: 0, hatalar: ['a.xls: x'] }), { x: 'Liste bulunamadı. a.xls: x', hata: true });
+  // The same file twice leaves one list, not a doubled one.
+  await E.topluIceAl([dosya('e-okul-liste.xls'), dosya('e-okul-liste.xls')]);
+  assert.equal(E.siniflar()['11-F'].ogrenciler.length, 6);
+});
+
+test('basHarf gives Turkish initials', () => {
+  assert.equal(E.basHarf('Ayşe Nur Kaya'), 'A.N.K.');
+  assert.equal(E.basHarf(' ilkim  ışık '), 'İ.I.');
+  assert.equal(E.basHarf(''), '');
+});

@@ -1,0 +1,194 @@
+/* Class-list table parser: one sheet, already read into a grid of cell values, becomes a list
+   of students (school number, name, class), and free class texts become canonical class keys.
+   Pure and stateless; it knows nothing of the rest of the program, so the grade-entry product
+   can load the same file. */
+var NGC = (function () {
+  'use strict';
+
+  // Regular expressions cannot fold ı/İ reliably, so every Turkish vowel class is spelt out.
+  var V = '[ıiIİ]';
+  var HARF = '[A-Za-zÇĞİÖŞÜçğıöşü]';
+  var SINIF = '[Ss]' + V + '[Nn]' + V + '[Ff]';
+  var SUBE = '[ŞşSs][Uu][Bb][Ee]';
+
+  // "11. Sınıf / F Şubesi" anywhere in a text.
+  var BASLIK_RE = new RegExp('(\\d{1,2})\\s*\\.?\\s*' + SINIF + V + '?\\s*[/-]\\s*(' + HARF + ')\\s*' + SUBE);
+  // Short forms that must make up the whole text: 9-A, 9/A, 9 A, 9.A, 9. Sınıf A, 10-B Şubesi.
+  var KISA_RE = new RegExp('^(\\d{1,2})\\s*\\.?\\s*(?:' + SINIF + V + '?)?\\s*[-/ .]\\s*(' + HARF + ')' +
+    '(?:\\s+' + SUBE + '(?:[Ss]' + V + ')?)?$');
+  // Kindergarten and preparatory classes, matched on the Turkish lower-cased text.
+  var ANA_RE = new RegExp('^(?:.*[ (/-])?(anas[ıi]n[ıi]f[ıi]?|anaokulu|ana|haz[ıi]rl[ıi]k(?:\\s+s[ıi]n[ıi]f[ıi]?)?|haz)' +
+    '\\s*[/ .-]+\\s*([a-zçğıöşü])(?:\\s+şube(?:si)?)?(?:\\s+\\([^)]*\\))?(?:\\s+s[ıi]n[ıi]f listesi)?\\s*$');
+  var SINIF_KELIME_RE = new RegExp('\\s*' + SINIF + V + '?');
+
+  function metin(v) {
+    return v === null || v === undefined ? '' : String(v);
+  }
+
+  function buyukTR(s) {
+    return metin(s).replace(/i/g, 'İ').replace(/ı/g, 'I').toUpperCase();
+  }
+
+  function kucukTR(s) {
+    return metin(s).replace(/I/g, 'ı').replace(/İ/g, 'i').toLowerCase();
+  }
+
+  var SADE_HARF = { 'ı': 'i', 'ş': 's', 'ğ': 'g', 'ü': 'u', 'ö': 'o', 'ç': 'c',
+    'â': 'a', 'à': 'a', 'á': 'a', 'î': 'i', 'í': 'i', 'ì': 'i', 'û': 'u', 'ú': 'u', 'ù': 'u' };
+
+  function sade(v) {
+    return kucukTR(v)
+      .replace(/i\u0307/g, 'i')
+      .replace(/[ışğüöçâàáîíìûúù]/g, function (c) { return SADE_HARF[c]; })
+      .replace(/\s+/g, ' ')
+      .trim();
+  }
+
+  function alanTuru(hucre) {
+    var f = sade(hucre).replace(/[._:]/g, ' ').replace(/\s+/g, ' ').trim();
+    if (!f) return null;
+    if (/^(s no|sno|sira|sira no|#)$/.test(f)) return null;
+    if (/okul no|okulno|ogrenci no|ogrencino|okul numarasi|ogrenci numarasi/.test(f) ||
+        /^(numara|numarasi|no)$/.test(f)) return 'no';
+    if (f === 'soyad' || f === 'soyadi') return 'soyad';
+    if (/ad soyad|adsoyad|adi soyad|adisoyad|ogrenci ad/.test(f) || f === 'ad' || f === 'adi' ||
+        f.indexOf('isim') === 0) return 'ad';
+    if (/^(sinif|sinifi|sinif sube|sinif ?[/-] ?sube)$/.test(f) || /sinif.*sube/.test(f)) return 'sinif';
+    if (f === 'sube' || f === 'subesi') return 'sube';
+    if (f === 'ders' || f === 'ders adi' || f === 'dersin adi') return 'ders';
+    if (/^(s|soru) ?\d{1,2}$/.test(f) || /^\d{1,2} ?(soru|s)$/.test(f)) return 'soru';
+    if (/sinav|yazili|puan|notu|perf|proje|uygulama/.test(f) || f === 'not' || f.indexOf('uyg') === 0) return 'puan';
+    return null;
+  }
+
+  function noCoz(v) {
+    if (typeof v === 'number') {
+      if (!Number.isInteger(v) || v < 1 || v > 999999) return '';
+      var s = String(v);
+      return /^\d+$/.test(s) ? s : '';
+    }
+    var t = metin(v).trim().replace(/\.0*$/, '');
+    return /^\d{1,6}$/.test(t) ? t : '';
+  }
+
+  function anahtar(sayi, harf) {
+    var n = parseInt(sayi, 10);
+    return n >= 1 && n <= 12 ? n + '-' + buyukTR(harf) : '';
+  }
+
+  function sinifCoz(v, sube) {
+    var t = metin(v).trim();
+    if (!t) return '';
+    var sb = metin(sube).trim();
+    if (sb) {
+      var sayi = t.replace(SINIF_KELIME_RE, '').trim();
+      if (/^\d{1,2}\.?$/.test(sayi)) {
+        var harf = buyukTR(sb).replace(/\s*[ŞS]UBE(?:S[İI])?$/, '').trim().charAt(0);
+        // A branch text that is only the word "Şube" leaves no letter; such a key would be "9-".
+        if (harf) return parseInt(sayi, 10) + '-' + harf;
+      }
+    }
+    var m = BASLIK_RE.exec(t);
+    if (!m && t.length <= 24) m = KISA_RE.exec(t);
+    if (m) {
+      var k = anahtar(m[1], m[2]);
+      if (k) return k;
+    }
+    if (t.length <= 80) {
+      var a = ANA_RE.exec(kucukTR(t));
+      if (a) return (a[1].indexOf('haz') === 0 ? 'HAZ-' : 'ANA-') + buyukTR(a[2]);
+    }
+    return '';
+  }
+
+  var TEKIL = ['no', 'ad', 'soyad', 'sinif', 'sube', 'ders'];
+  var ETIKET_RE = /^(sinif|sinifi|sinif ?[/-] ?sube|sube)$/;
+
+  function satirAl(grid, i) {
+    var r = grid[i];
+    return Array.isArray(r) ? r : [];
+  }
+
+  function varsayilanSinif(grid, baslik, sayfa) {
+    for (var i = 0; i < baslik; i++) {
+      var r = satirAl(grid, i), j, k;
+      for (j = 0; j < r.length; j++) {
+        if (!ETIKET_RE.test(sade(r[j]).replace(/[:.\s]+$/, ''))) continue;
+        for (k = j + 1; k < r.length; k++) if (metin(r[k]).trim()) break;
+        if (k < r.length) {
+          var s = sinifCoz(r[k]);
+          if (s) return s;
+        }
+      }
+      for (j = 0; j < r.length; j++) {
+        if (!BASLIK_RE.test(metin(r[j]))) continue;
+        var b = sinifCoz(r[j]);
+        if (b) return b;
+      }
+    }
+    return sinifCoz(sayfa);
+  }
+
+  function baslikBul(grid, sayfa) {
+    grid = Array.isArray(grid) ? grid : [];
+    var baslik = -1, enIyi = 0, i, j;
+    for (i = 0; i < Math.min(25, grid.length); i++) {
+      var turler = satirAl(grid, i).map(alanTuru);
+      if (turler.indexOf('no') < 0) continue;
+      var farkli = {};
+      turler.forEach(function (t) { if (t) farkli[t] = 1; });
+      var puan = Object.keys(farkli).length + 1;
+      if (puan > enIyi) { enIyi = puan; baslik = i; }
+    }
+    var bas = baslik >= 0 ? satirAl(grid, baslik) : [];
+    var genislik = bas.length;
+    for (i = 0; i < Math.min(60, grid.length); i++) genislik = Math.max(genislik, satirAl(grid, i).length);
+    var sutunlar = [];
+    for (j = 0; j < genislik; j++) {
+      var ad = metin(bas[j]).trim();
+      sutunlar.push({ i: j, ad: ad || 'Sütun ' + (j + 1), tur: alanTuru(bas[j]) });
+    }
+    var harita = { puan: [], soru: [] };
+    TEKIL.forEach(function (t) { harita[t] = -1; });
+    sutunlar.forEach(function (s) {
+      if (!s.tur) return;
+      if (s.tur === 'puan' || s.tur === 'soru') harita[s.tur].push(s.i);
+      else if (harita[s.tur] < 0) harita[s.tur] = s.i;
+    });
+    if (harita.no < 0) {
+      // A list pasted without its header row: the column with the most school-number-like cells.
+      var ilk = baslik + 1, enCok = 0;
+      for (j = 0; j < genislik; j++) {
+        var say = 0;
+        for (i = ilk; i < Math.min(ilk + 59, grid.length); i++) {
+          var n = noCoz(satirAl(grid, i)[j]);
+          if (n.length >= 3) say++;
+        }
+        if (say > enCok) { enCok = say; if (say >= 2) harita.no = j; }
+      }
+    }
+    return { satir: baslik, sutunlar: sutunlar, harita: harita, sinif: varsayilanSinif(grid, baslik, sayfa) };
+  }
+
+  function listeOku(grid, sayfa) {
+    var b = baslikBul(grid, sayfa), h = b.harita;
+    if (h.no < 0) return null;
+    var ogrenciler = [];
+    for (var i = b.satir + 1; i < grid.length; i++) {
+      var r = satirAl(grid, i);
+      var no = noCoz(r[h.no]);
+      if (!no) continue;
+      var sinif = '';
+      if (h.sinif >= 0) sinif = sinifCoz(r[h.sinif], h.sube >= 0 ? r[h.sube] : undefined);
+      if (!sinif) sinif = b.sinif;
+      var ad = [h.ad, h.soyad].map(function (c) { return c >= 0 ? metin(r[c]).trim() : ''; })
+        .filter(Boolean).join(' ');
+      ogrenciler.push({ no: no, ad: ad, sinif: sinif });
+    }
+    return { baslik: b, ogrenciler: ogrenciler };
+  }
+
+  return { sade: sade, alanTuru: alanTuru, noCoz: noCoz, sinifCoz: sinifCoz, baslikBul: baslikBul,
+    listeOku: listeOku, buyukTR: buyukTR, kucukTR: kucukTR, BASLIK_RE: BASLIK_RE };
+})();
+if (typeof module === 'object' && module.exports) module.exports = NGC;
