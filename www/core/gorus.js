@@ -124,7 +124,10 @@
     return veli ? VELI_DIGER : KURUL_DIGER;
   }
 
-  if (root && root.QX) root.QX.gorusMetni = gorusMetni;
+  // In the page the engine loads first; under Node the engine module is pulled in directly.
+  var Q = root && root.QX ? root.QX
+    : typeof module === 'object' && module.exports ? require('./qx.js') : null;
+  if (Q) Q.gorusMetni = gorusMetni;
 
   var GORUS = { gorusMetni: gorusMetni, kucuk: kucuk };
   if (typeof module === 'object' && module.exports) module.exports = GORUS;
