@@ -13,6 +13,9 @@ say() { printf '\033[1m==> %s\033[0m\n' "$*"; }
 missing_debs() {
   local p out=()
   for p in "$@"; do
+    # Node may come from elsewhere (its own npm included); a working command is enough.
+    case "$p" in nodejs) command -v node >/dev/null 2>&1 && continue ;;
+                 npm) command -v npm >/dev/null 2>&1 && continue ;; esac
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || out+=("$p")
   done
   echo "${out[@]:-}"

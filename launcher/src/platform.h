@@ -5,6 +5,7 @@
 // names work.
 #pragma once
 
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,9 @@ std::string tempDir();
 bool singleInstance();
 
 int processId();
+
+// Local calendar time of t (thread-safe; for the log's time stamps).
+std::tm localTime(std::time_t t);
 
 // Browser executables to try, in order of preference (Edge before Chrome).
 std::vector<std::string> browserCandidates();

@@ -1,0 +1,539 @@
+#include "content_server.h"
+
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "http_util.h"
+#include "paths.h"
+#include "version.h"
+
+namespace fs = std::filesystem;
+
+namespace pelmira {
+
+const char* const kCleanerWorker =
+    "self.addEventListener('install', function () { self.skipWaiting(); });\n"
+    "self.addEventListener('activate', function (e) { e.waitUntil(caches.keys().then(function "
+    "(names) { return Promise.all(names.map(function (n) { return caches.delete(n); })); })"
+    ".then(function () { return self.clients.claim(); })); });\n";
+
+static const char* const kTextPlain = "text/plain; charset=utf-8";
+
+static bool sameName(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && asciiLower(a) == asciiLower(b);
+}
+
+std::string Request::header(std::string_view name) const {
+    for (auto& [k, v] : headers)
+        if (sameName(k, name)) return v;
+    return {};
+}
+
+std::string Reply::header(std::string_view name) const {
+    for (auto& [k, v] : headers)
+        if (sameName(k, name)) return v;
+    return {};
+}
+
+void Reply::set(std::string_view name, std::string value) {
+    for (auto& [k, v] : headers)
+        if (sameName(k, name)) {
+            v = std::move(value);
+            return;
+        }
+    headers.emplace_back(std::string(name), std::move(value));
+}
+
+void Reply::remove(std::string_view name) {
+    std::erase_if(headers, [&](auto& h) { return sameName(h.first, name); });
+}
+
+void Reply::text(std::string s) {
+    auto owned = std::make_shared<const std::string>(std::move(s));
+    body.bytes = *owned;
+    body.owner = std::move(owned);
+}
+
+// ---- versions and the override folder ------------------------------------------------------
+
+// A signed decimal integer, or 0 when the text is not one (also on overflow).
+static std::int64_t component(std::string_view s) {
+    std::size_t i = 0;
+    bool neg = false;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) neg = s[i++] == '-';
+    if (i == s.size()) return 0;
+    std::int64_t v = 0;
+    for (; i < s.size(); ++i) {
+        if (s[i] < '0' || s[i] > '9') return 0;
+        int d = s[i] - '0';
+        if (v > (INT64_MAX - d) / 10) return 0;
+        v = v * 10 + d;
+    }
+    return neg ? -v : v;
+}
+
+static std::vector<std::string_view> splitDots(std::string_view s) {
+    std::vector<std::string_view> out;
+    std::size_t i = 0;
+    while (true) {
+        auto j = s.find('.', i);
+        out.push_back(s.substr(i, j == std::string_view::npos ? std::string_view::npos : j - i));
+        if (j == std::string_view::npos) break;
+        i = j + 1;
+    }
+    return out;
+}
+
+bool yeniMi(std::string_view a, std::string_view b) {
+    auto pa = splitDots(a), pb = splitDots(b);
+    for (std::size_t i = 0; i < std::max(pa.size(), pb.size()); ++i) {
+        std::int64_t x = i < pa.size() ? component(pa[i]) : 0;
+        std::int64_t y = i < pb.size() ? component(pb[i]) : 0;
+        if (x != y) return x > y;
+    }
+    return false;
+}
+
+static bool readWhole(const fs::path& p, std::string& out) {
+    std::ifstream in(p, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    if (in.bad()) return false;
+    out = ss.str();
+    return true;
+}
+
+std::string kuruluSurum(const std::string& dataDir) {
+    std::string text;
+    if (dataDir.empty() || !readWhole(u8path(dataDir) / "surum.txt", text)) return kVersion;
+    return trim(text);
+}
+
+static bool present(const fs::path& p) {
+    std::error_code ec;
+    return fs::exists(p, ec);
+}
+
+std::string diskWWW(const std::string& dataDir) {
+    if (!yeniMi(kuruluSurum(dataDir), kVersion)) return {};
+    fs::path dir = u8path(dataDir) / "www";
+    if (present(dir / "index.html") && present(dir / "paket.js")) return pathText(dir);
+    return {};
+}
+
+std::optional<std::string> rehberlikPaketiMi(const std::string& folder) {
+    fs::path dir = u8path(folder);
+    if (!present(dir / "index.html")) return std::string("Pakette www/index.html yok");
+    std::string paket;
+    if (!readWhole(dir / "paket.js", paket)) return std::string("Pakette www/paket.js yok");
+    if (paket.find("\"tur\": \"sinif\"") == std::string::npos)
+        return std::string("Paket ") + kProduct + " için değil (paket.js tur ≠ sinif)";
+    return std::nullopt;
+}
+
+// ---- content types -------------------------------------------------------------------------
+
+std::string typeByExtension(std::string_view name) {
+    auto slash = name.rfind('/');
+    auto dot = name.rfind('.');
+    if (dot == std::string_view::npos || (slash != std::string_view::npos && dot < slash))
+        return {};
+    std::string ext = asciiLower(name.substr(dot));
+    static const std::pair<const char*, const char*> table[] = {
+        {".html", "text/html; charset=utf-8"},
+        {".htm", "text/html; charset=utf-8"},
+        {".js", "text/javascript; charset=utf-8"},
+        {".mjs", "text/javascript; charset=utf-8"},
+        {".css", "text/css; charset=utf-8"},
+        {".json", "application/json"},
+        {".map", "application/json"},
+        {".webmanifest", "application/manifest+json"},
+        {".png", "image/png"},
+        {".svg", "image/svg+xml"},
+        {".jpg", "image/jpeg"},
+        {".jpeg", "image/jpeg"},
+        {".gif", "image/gif"},
+        {".webp", "image/webp"},
+        {".avif", "image/avif"},
+        {".ico", "image/x-icon"},
+        {".wasm", "application/wasm"},
+        {".pdf", "application/pdf"},
+        {".xml", "text/xml; charset=utf-8"},
+        {".txt", "text/plain; charset=utf-8"},
+        {".woff", "font/woff"},
+        {".woff2", "font/woff2"},
+        {".ttf", "font/ttf"},
+        {".otf", "font/otf"},
+    };
+    for (auto& [e, t] : table)
+        if (ext == e) return t;
+    return {};
+}
+
+static bool startsNoCase(std::string_view s, std::string_view prefix) {
+    return s.size() >= prefix.size() &&
+           asciiLower(s.substr(0, prefix.size())) == asciiLower(prefix);
+}
+
+std::string sniffType(std::string_view data) {
+    data = data.substr(0, 512);
+    auto sig = [&](std::string_view magic) { return startsWith(data, magic); };
+    if (sig("\xFE\xFF")) return "text/plain; charset=utf-16be";
+    if (sig("\xFF\xFE")) return "text/plain; charset=utf-16le";
+    if (sig("\xEF\xBB\xBF")) return "text/plain; charset=utf-8";
+
+    std::string_view t = data;
+    while (!t.empty() && std::strchr("\t\n\x0c\r ", t.front()) && t.front() != 0)
+        t.remove_prefix(1);
+    static const char* html[] = {"<!DOCTYPE HTML",
+                                 "<HTML",
+                                 "<HEAD",
+                                 "<SCRIPT",
+                                 "<IFRAME",
+                                 "<H1",
+                                 "<DIV",
+                                 "<FONT",
+                                 "<TABLE",
+                                 "<A",
+                                 "<STYLE",
+                                 "<TITLE",
+                                 "<B",
+                                 "<BODY",
+                                 "<BR",
+                                 "<P",
+                                 "<!--"};
+    for (const char* tag : html) {
+        std::size_t n = std::strlen(tag);
+        if (startsNoCase(t, tag) && t.size() > n && (t[n] == ' ' || t[n] == '>'))
+            return "text/html; charset=utf-8";
+    }
+    if (startsWith(t, "<?xml")) return "text/xml; charset=utf-8";
+
+    static const std::pair<std::string_view, const char*> magic[] = {
+        {"%PDF-", "application/pdf"},
+        {"%!PS-Adobe-", "application/postscript"},
+        {"GIF87a", "image/gif"},
+        {"GIF89a", "image/gif"},
+        {"\x89PNG\r\n\x1a\n", "image/png"},
+        {"\xFF\xD8\xFF", "image/jpeg"},
+        {"BM", "image/bmp"},
+        {std::string_view("\0\0\1\0", 4), "image/x-icon"},
+        {std::string_view("\0\0\2\0", 4), "image/x-icon"},
+        {"\x1F\x8B\x08", "application/x-gzip"},
+        {"PK\x03\x04", "application/zip"},
+        {"Rar!\x1A\x07", "application/x-rar-compressed"},
+        {std::string_view("\0asm", 4), "application/wasm"},
+        {"wOFF", "font/woff"},
+        {"wOF2", "font/woff2"},
+        {"OTTO", "font/otf"},
+        {"OggS", "application/ogg"},
+        {"ID3", "audio/mpeg"},
+        {"\x1A\x45\xDF\xA3", "video/webm"},
+    };
+    for (auto& [m, type] : magic)
+        if (sig(m)) return type;
+    if (data.size() >= 16 && sig("RIFF") && data.substr(8, 6) == "WEBPVP") return "image/webp";
+
+    for (unsigned char c : data)
+        if (c <= 0x08 || c == 0x0B || (c >= 0x0E && c <= 0x1A) || (c >= 0x1C && c <= 0x1F))
+            return "application/octet-stream";
+    return kTextPlain;
+}
+
+// ---- answers -------------------------------------------------------------------------------
+
+static void errorReply(Reply& r, unsigned status, const char* text) {
+    r.status = status;
+    r.set("Content-Type", kTextPlain);
+    r.set("X-Content-Type-Options", "nosniff");
+    r.remove("Last-Modified");
+    r.remove("Accept-Ranges");
+    r.text(std::string(text) + "\n");
+}
+
+static void fromKind(Reply& r, Kind k) {
+    if (k == Kind::denied)
+        errorReply(r, 403, "403 Forbidden");
+    else if (k == Kind::error)
+        errorReply(r, 500, "500 Internal Server Error");
+    else
+        errorReply(r, 404, "404 page not found");
+}
+
+static void redirect(Reply& r, const std::string& location, const std::string& rawQuery) {
+    r.status = 301;
+    r.set("Location", escapePath(location) + (rawQuery.empty() ? "" : "?" + rawQuery));
+}
+
+static std::string baseName(std::string_view path) {
+    while (path.size() > 1 && path.back() == '/') path.remove_suffix(1);
+    auto slash = path.rfind('/');
+    return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
+}
+
+enum class Cond { none, yes, no };
+
+static bool isGetOrHead(const Request& req) { return req.method == "GET" || req.method == "HEAD"; }
+
+// Whole seconds compare: dates on the wire have no sub-second part.
+static Cond ifModifiedSince(const Request& req, const std::optional<std::int64_t>& mtime) {
+    if (!isGetOrHead(req) || !mtime) return Cond::none;
+    auto h = req.header("If-Modified-Since");
+    if (h.empty()) return Cond::none;
+    auto t = parseHttpDate(h);
+    if (!t) return Cond::none;
+    return *mtime <= *t ? Cond::no : Cond::yes;
+}
+
+static void notModified(Reply& r) {
+    r.status = 304;
+    r.remove("Content-Type");
+    r.remove("Content-Length");
+    r.body = {};
+}
+
+struct Range {
+    std::uint64_t start, length;
+};
+
+// Parses a "bytes=" header. Returns false for an unusable header (answered 416); sets noOverlap
+// when every range lies beyond the end.
+static bool parseRanges(std::string_view h, std::uint64_t size, std::vector<Range>& out,
+                        bool& noOverlap) {
+    noOverlap = false;
+    if (!startsWith(h, "bytes=")) return false;
+    h.remove_prefix(6);
+    bool sawBeyond = false;
+    auto num = [](std::string_view s, std::uint64_t& v) {
+        if (s.empty() || s.size() > 18) return false;
+        v = 0;
+        for (char c : s) {
+            if (c < '0' || c > '9') return false;
+            v = v * 10 + (c - '0');
+        }
+        return true;
+    };
+    std::size_t i = 0;
+    while (i <= h.size()) {
+        auto j = h.find(',', i);
+        if (j == std::string_view::npos) j = h.size();
+        std::string part = trim(h.substr(i, j - i));
+        i = j + 1;
+        if (part.empty()) continue;
+        auto dash = part.find('-');
+        if (dash == std::string::npos) return false;
+        std::string a = trim(std::string_view(part).substr(0, dash));
+        std::string b = trim(std::string_view(part).substr(dash + 1));
+        Range r{};
+        if (a.empty()) {
+            // suffix: the last b bytes
+            std::uint64_t n;
+            if (!num(b, n)) return false;
+            if (n == 0) {
+                sawBeyond = true;
+                continue;
+            }
+            if (n > size) n = size;
+            r.start = size - n;
+            r.length = n;
+        } else {
+            std::uint64_t s, e;
+            if (!num(a, s)) return false;
+            if (s >= size) {
+                sawBeyond = true;
+                continue;
+            }
+            r.start = s;
+            if (b.empty()) {
+                r.length = size - s;
+            } else {
+                if (!num(b, e) || s > e) return false;
+                if (e >= size) e = size - 1;
+                r.length = e - s + 1;
+            }
+        }
+        out.push_back(r);
+    }
+    if (out.empty() && sawBeyond) {
+        noOverlap = true;
+        return false;
+    }
+    return true;
+}
+
+static std::string contentRange(const Range& r, std::uint64_t size) {
+    return "bytes " + std::to_string(r.start) + "-" + std::to_string(r.start + r.length - 1) + "/" +
+           std::to_string(size);
+}
+
+static void serveContent(const Request& req, Reply& r, const std::string& name, const Stat& st,
+                         const Tree& tree, const std::string& rel) {
+    Blob blob;
+    Kind k = tree.read(rel, blob);
+    if (k != Kind::file) return fromKind(r, k);
+    std::uint64_t size = blob.bytes.size();
+
+    std::string type = typeByExtension(name);
+    r.set("Content-Type", type.empty() ? sniffType(blob.bytes) : type);
+    if (st.mtime) r.set("Last-Modified", httpDate(*st.mtime));
+
+    // Preconditions. No entity tags are issued, so only "*" can match If-Match, and
+    // If-None-Match can only fail on "*".
+    auto ifMatch = trim(req.header("If-Match"));
+    Cond c = Cond::none;
+    if (!ifMatch.empty()) {
+        c = ifMatch == "*" ? Cond::yes : Cond::no;
+    } else if (auto ius = req.header("If-Unmodified-Since"); !ius.empty() && st.mtime) {
+        if (auto t = parseHttpDate(ius)) c = *st.mtime <= *t ? Cond::yes : Cond::no;
+    }
+    if (c == Cond::no) return errorReply(r, 412, "412 Precondition Failed");
+    auto inm = trim(req.header("If-None-Match"));
+    if (!inm.empty()) {
+        if (inm == "*") {
+            if (isGetOrHead(req)) return notModified(r);
+            return errorReply(r, 412, "412 Precondition Failed");
+        }
+    } else if (ifModifiedSince(req, st.mtime) == Cond::no) {
+        return notModified(r);
+    }
+
+    std::string rangeHeader = isGetOrHead(req) ? req.header("Range") : "";
+    if (!rangeHeader.empty()) {
+        // If-Range: only a date can match, and only an override file's exact date.
+        auto ir = trim(req.header("If-Range"));
+        if (!ir.empty()) {
+            auto t = parseHttpDate(ir);
+            if (!t || !st.mtime || *t != *st.mtime) rangeHeader.clear();
+        }
+    }
+    r.set("Accept-Ranges", "bytes");
+    r.body = blob;
+    if (rangeHeader.empty()) return;
+
+    std::vector<Range> ranges;
+    bool noOverlap = false;
+    if (!parseRanges(rangeHeader, size, ranges, noOverlap)) {
+        errorReply(r, 416, noOverlap ? "invalid range: failed to overlap" : "invalid range");
+        if (noOverlap) r.set("Content-Range", "bytes */" + std::to_string(size));
+        return;
+    }
+    std::uint64_t sum = 0;
+    for (auto& rg : ranges) sum += rg.length;
+    if (ranges.empty() || sum > size) return;  // asking for more than the file: send it whole
+    if (ranges.size() == 1) {
+        r.status = 206;
+        r.set("Content-Range", contentRange(ranges[0], size));
+        r.body.bytes = blob.bytes.substr(ranges[0].start, ranges[0].length);
+        return;
+    }
+    static std::atomic<unsigned> counter{0};
+    std::string boundary =
+        "pelmira" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()) +
+        "x" + std::to_string(counter++);
+    std::string out;
+    for (auto& rg : ranges) {
+        out += "\r\n--" + boundary + "\r\nContent-Type: " + r.header("Content-Type") +
+               "\r\nContent-Range: " + contentRange(rg, size) + "\r\n\r\n";
+        out.append(blob.bytes.substr(rg.start, rg.length));
+    }
+    out += "\r\n--" + boundary + "--\r\n";
+    r.status = 206;
+    r.set("Content-Type", "multipart/byteranges; boundary=" + boundary);
+    r.text(std::move(out));
+}
+
+static void dirListing(const Request& req, Reply& r, const Stat& st, const Tree& tree,
+                       const std::string& rel) {
+    if (ifModifiedSince(req, st.mtime) == Cond::no) return notModified(r);
+    if (st.mtime) r.set("Last-Modified", httpDate(*st.mtime));
+    std::string html =
+        "<!doctype html>\n<meta charset=\"utf-8\">\n<meta name=\"viewport\" "
+        "content=\"width=device-width\">\n<pre>\n";
+    for (auto& e : tree.list(rel)) {
+        std::string shown = e.name + (e.isDir ? "/" : "");
+        // "./" keeps a name with a colon from reading as a URL scheme.
+        std::string href = escapePath(shown);
+        if (shown.find(':') != std::string::npos) href = "./" + href;
+        html += "<a href=\"" + escapeHtml(href) + "\">" + escapeHtml(shown) + "</a>\n";
+    }
+    html += "</pre>\n";
+    r.set("Content-Type", "text/html; charset=utf-8");
+    r.text(std::move(html));
+}
+
+static void serveFile(const Request& req, Reply& r, const std::string& path,
+                      const std::string& rawQuery, const Tree& tree) {
+    if (endsWith(path, "/index.html")) return redirect(r, "./", rawQuery);
+    std::string rel = path.substr(1);
+    while (!rel.empty() && rel.back() == '/') rel.pop_back();
+    Stat st = tree.stat(rel);
+    if (st.kind != Kind::file && st.kind != Kind::dir) return fromKind(r, st.kind);
+    if (st.kind == Kind::dir) {
+        if (path.back() != '/') return redirect(r, baseName(path) + "/", rawQuery);
+        std::string index = rel.empty() ? "index.html" : rel + "/index.html";
+        Stat ist = tree.stat(index);
+        if (ist.kind == Kind::file) return serveContent(req, r, index, ist, tree, index);
+        return dirListing(req, r, st, tree, rel);
+    }
+    if (path.back() == '/') return redirect(r, "../" + baseName(path), rawQuery);
+    serveContent(req, r, rel, st, tree, rel);
+}
+
+Reply route(const Request& req, const ServerContext& ctx) {
+    Reply r;
+    std::string_view target = req.target;
+    // Absolute-form targets (proxies) carry scheme and host first.
+    for (std::string_view scheme : {"http://", "https://"}) {
+        if (startsNoCase(target, scheme)) {
+            auto slash = target.find('/', scheme.size());
+            target = slash == std::string_view::npos ? std::string_view("/") : target.substr(slash);
+        }
+    }
+    auto q = target.find('?');
+    std::string rawQuery(q == std::string_view::npos ? "" : target.substr(q + 1));
+    std::string_view rawPath = target.substr(0, q);
+    auto decoded =
+        rawPath.empty() || rawPath.front() != '/' ? std::nullopt : percentDecode(rawPath);
+    if (!decoded || decoded->find('\0') != std::string::npos) {
+        r.set("Cache-Control", "no-store");
+        errorReply(r, 400, "400 Bad Request");
+        return r;
+    }
+    const std::string& path = *decoded;
+
+    if (path == kProbePath) {
+        r.set("Content-Type", kTextPlain);
+        r.text(kProbeAnswer);
+        return r;
+    }
+
+    r.set("Cache-Control", "no-store");
+    r.set("X-Content-Type-Options", "nosniff");
+    if (std::string clean = cleanPath(path); clean != path) {
+        redirect(r, clean, rawQuery);
+        return r;
+    }
+    if (endsWith(path, "/sw.js")) {
+        r.set("Content-Type", "text/javascript; charset=utf-8");
+        r.body.bytes = kCleanerWorker;
+        return r;
+    }
+    std::string dir = ctx.dataDir ? ctx.dataDir() : std::string();
+    std::string over = dir.empty() ? std::string() : diskWWW(dir);
+    if (!over.empty()) {
+        DiskTree disk(over);
+        serveFile(req, r, path, rawQuery, disk);
+    } else {
+        serveFile(req, r, path, rawQuery, *ctx.builtin);
+    }
+    return r;
+}
+
+}  // namespace pelmira

@@ -1,0 +1,62 @@
+// The local content server's request rules: the liveness probe, the cache-cleaning worker and
+// the static files of the built-in or the installed www tree. Independent of the socket layer
+// (http_server.cpp carries requests here) so the rules can be tested as plain calls.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "tree.h"
+
+namespace pelmira {
+
+using Headers = std::vector<std::pair<std::string, std::string>>;
+
+struct Request {
+    std::string method = "GET";
+    std::string target = "/";
+    Headers headers;
+    std::string header(std::string_view name) const;  // case-insensitive; "" when absent
+};
+
+struct Reply {
+    unsigned status = 200;
+    Headers headers;
+    Blob body;
+    std::string header(std::string_view name) const;  // case-insensitive; "" when absent
+    void set(std::string_view name, std::string value);
+    void remove(std::string_view name);
+    void text(std::string s);  // owned body
+};
+
+struct ServerContext {
+    // Computes (and re-creates) the data folder; asked anew on every request.
+    std::function<std::string()> dataDir;
+    const Tree* builtin = nullptr;
+};
+
+// The router: "/__ok_ping" answers the probe, everything else goes to the content handler.
+Reply route(const Request& req, const ServerContext& ctx);
+
+// The worker served for every ".../sw.js" path: it empties the origin's caches.
+extern const char* const kCleanerWorker;
+
+// Is version a newer than b, comparing "."-separated numbers.
+bool yeniMi(std::string_view a, std::string_view b);
+// The installed version named by surum.txt in the data folder; the built-in one when unreadable.
+std::string kuruluSurum(const std::string& dataDir);
+// The override folder to serve from, or "" for the built-in files.
+std::string diskWWW(const std::string& dataDir);
+// Checks that a folder looks like this edition's update; the error text, or nothing when fine.
+std::optional<std::string> rehberlikPaketiMi(const std::string& folder);
+
+// Content type by file extension; "" when the extension is not known.
+std::string typeByExtension(std::string_view name);
+// Content type guessed from the first bytes of a file.
+std::string sniffType(std::string_view data);
+
+}  // namespace pelmira

@@ -1,0 +1,54 @@
+#include "logfile.h"
+
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <mutex>
+
+#include "paths.h"
+#include "platform.h"
+
+namespace fs = std::filesystem;
+
+namespace pelmira::logfile {
+
+namespace {
+std::mutex gMutex;
+std::ofstream gFile;
+}  // namespace
+
+bool tooBig(std::uintmax_t size) { return size > kMaxSize; }
+
+bool open(const std::string& dataDir) {
+    fs::path p = u8path(dataDir) / "baslatici.log";
+    std::error_code ec;
+    auto size = fs::file_size(p, ec);
+    if (!ec && tooBig(size)) fs::remove(p, ec);
+    std::lock_guard lock(gMutex);
+    gFile.open(p, std::ios::out | std::ios::app | std::ios::binary);
+    return gFile.is_open();
+}
+
+std::string prefix(int pid, const std::tm& t) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "[%d] %04d/%02d/%02d %02d:%02d:%02d ", pid, t.tm_year + 1900,
+                  t.tm_mon + 1, t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec);
+    return buf;
+}
+
+void line(const std::string& message) {
+    std::string text =
+        prefix(plat::processId(), plat::localTime(std::time(nullptr))) + message + "\n";
+    std::lock_guard lock(gMutex);
+    if (gFile.is_open()) {
+        gFile << text;
+        gFile.flush();
+    } else {
+        std::cerr << text;
+        std::cerr.flush();
+    }
+}
+
+}  // namespace pelmira::logfile
