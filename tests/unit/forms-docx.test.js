@@ -1,0 +1,89 @@
+'use strict';
+// Word files of the eleven meeting, parent and guidance documents, read back by python-docx.
+const test = require('node:test');
+const assert = require('node:assert/strict');
+const fs = require('node:fs');
+const os = require('node:os');
+const path = require('node:path');
+const { execFileSync } = require('node:child_process');
+const Q = require('../../www/core/qx-docx.js');
+const V = require('../../www/core/veli.js');
+const QXFORM = require('../../www/guidance/formlar.js');
+
+function pythonDocx() {
+  try {
+    execFileSync('/usr/bin/python3', ['-c', 'import docx'], { stdio: 'ignore' });
+    return true;
+  } catch {
+    return false;
+  }
+}
+
+// Prints every paragraph and every table cell, in document order, one per line.
+const READER = `
+import docx, json, sys
+out = []
+for f in sys.argv[1:]:
+    d = docx.Document(f)
+    texts = [p.text for p in d.paragraphs]
+    for t in d.tables:
+        for r in t.rows:
+            texts.append(' | '.join(c.text for c in r.cells))
+    out.append(texts)
+print(json.dumps(out))
+`;
+
+const P = { ad: 'Ayşe Nur Yılmaz', brans: 'Türkçe', okul: 'ATATÜRK ORTAOKULU', il: 'Ankara', ilce: 'Çankaya',
+  mudur: 'Mehmet Demir', sinif: '7-B', zumre: ['Ali Kaya', 'Zeynep Şahin'] };
+
+const FORMS = {
+  veli_onam: [{ amac: 'Fotoğraf ve video (okul web sitesi / sosyal medya)', etkinlik: '29 Ekim Cumhuriyet Bayramı töreni', sinif: '7-B', tarih: '2026-10-26' },
+    ['VELİ ONAM VE AÇIK RIZA FORMU', 'fotoğraf ve video görüntüleri', 'Sınıfı / numarası | 7-B', '☐ Onay vermiyorum.']],
+  sok: [{ donem: '1. Dönem', sinif: '7-B', tarih: '2026-11-23', saat: '15:00', yer: 'Öğretmenler odası', riskli: 'E. K.\nM. T.' },
+    ['7-B SINIFI 1. DÖNEM ŞUBE ÖĞRETMENLER KURULU TUTANAĞI', 'GÜNDEM MADDELERİNİN GÖRÜŞÜLMESİ', 'Öğrenci | Durum | Önerilen çalışma',
+      'E. K. |  | ', 'UYGUNDUR', 'Mehmet DEMİR', 'Ayşe Nur Yılmaz']],
+  veli: [{ donem: '1. Dönem', sinif: '7-B', veli_sayisi: '24', talepler: 'Servis saatlerinin düzenlenmesi', tarih: '2026-09-28' },
+    ['7-B SINIFI 1. DÖNEM VELİ TOPLANTISI TUTANAĞI', 'Katılan Veli Sayısı | 24', 'VELİ GÖRÜŞ VE TALEPLERİ',
+      'Servis saatlerinin düzenlenmesi']],
+  veli_davet: [{ sinif: '7-B', tarih: '2026-09-28', saat: '14:30', yer: 'Konferans salonu' },
+    ['VELİ TOPLANTISI DAVETİ', 'Sayın Veli,', '28.09.2026 Pazartesi günü', '7-B Sınıf Rehber Öğretmeni',
+      'Toplantıya | ☐ Katılacağım     ☐ Katılamayacağım']],
+  veli_imza: [{ sinif: '7-B', n: '3', tarih: '2026-09-28' },
+    ['7-B SINIFI VELİ TOPLANTISI İMZA LİSTESİ', 'Sıra | Öğrencinin Adı Soyadı | Velinin Adı Soyadı | İmza', '3 |  |  | ']],
+  rehber_ogrenci_gorusme: [{ sinif: '7-B', ogrenci: 'Can Demir / 112', neden: 'Ders başarısında düşüş', ozet: 'Uyku düzeni konuşuldu.\nHaftalık plan yapıldı.', tarih: '2026-10-05' },
+    ['ÖĞRENCİ GÖRÜŞME FORMU', 'Öğrenci | Can Demir / 112', 'Görüşme özeti | Uyku düzeni konuşuldu.\nHaftalık plan yapıldı.', 'Tarih | 05.10.2026', 'Yönlendirme | \n\n']],
+  rehber_veli_gorusme: [{ ogrenci: 'Can Demir', veli_ad: 'Fatma Demir', konu: 'Devamsızlık', karar: 'Haftalık telefonla bilgi verilecek.' },
+    ['VELİ GÖRÜŞME FORMU', 'Veli | Fatma Demir', 'Alınan karar | Haftalık telefonla bilgi verilecek.']],
+  rehber_ev_ziyareti: [{ ogrenci: 'Can Demir', adres: 'Çiçek Sok. No: 4', ziyaret: 'Ayşe Nur Yılmaz', gozlem: 'Çalışma köşesi var.' },
+    ['EV ZİYARETİ FORMU', 'Adres | Çiçek Sok. No: 4', 'Ziyaret eden | Ayşe Nur Yılmaz']],
+  rehber_aile_bilgi: [{ ogrenci: 'Can Demir', kardes: '0', iletisim: '0312 000 00 00' },
+    ['AİLE BİLGİ FORMU', 'Kardeş sayısı | 0', 'İletişim | 0312 000 00 00']],
+  rehber_gozlem: [{ ogrenci: 'Can Demir', ortam: 'Teneffüs, bahçe', davranis: 'Arkadaşlarıyla oyuna katılmıyor.', siklik: 'Her gün' },
+    ['ÖĞRENCİ GÖZLEM FORMU', 'Sıklık | Her gün', 'Bu form öğrenciye ait özel bilgi içerir; yalnızca rehberlik servisiyle paylaşınız.']],
+  rehber_rpd_yonlendirme: [{ ogrenci: 'Can Demir', yneden: 'Sınav kaygısı', calisma: 'İki bireysel görüşme yapıldı.' },
+    ['REHBERLİK SERVİSİNE YÖNLENDİRME FORMU', 'Öğretmen | Ayşe Nur Yılmaz', 'Yapılan çalışmalar | İki bireysel görüşme yapıldı.']],
+};
+
+test('each of the eleven documents opens in python-docx with its texts', { skip: !pythonDocx() && 'python3-docx missing' }, () => {
+  const T = QXFORM.sablonlar.map((t) => ({ ...t, alan: t.alan.slice() }));
+  QXFORM.genislet(T);
+  const all = Object.fromEntries(V.sablonlar.concat(T).map((t) => [t.id, t]));
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'pelmira-forms-'));
+  try {
+    const ids = Object.keys(FORMS);
+    assert.equal(ids.length, 11);
+    const files = ids.map((id) => {
+      const file = path.join(dir, id + '.docx');
+      fs.writeFileSync(file, Q.toDocx(all[id].build(P, { egitim_yili: '2026-2027', ...FORMS[id][0] })));
+      return file;
+    });
+    const read = JSON.parse(execFileSync('/usr/bin/python3', ['-c', READER, ...files]).toString('utf8'));
+    ids.forEach((id, i) => {
+      const body = read[i].join('\n');
+      assert.ok(read[i].slice(0, 3).join('|').startsWith('T.C.|ÇANKAYA KAYMAKAMLIĞI|Atatürk Ortaokulu Müdürlüğü'), id);
+      for (const want of FORMS[id][1]) assert.ok(body.includes(want), `${id}: ${JSON.stringify(want)} missing`);
+    });
+  } finally {
+    fs.rmSync(dir, { recursive: true, force: true });
+  }
+});
