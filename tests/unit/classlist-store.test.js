@@ -18,7 +18,7 @@ test('sinifNorm and the class order', () => {
     assert.equal(E.sinifNorm(v), k, v);
   }
   const karisik = ['?liste', '12-C', 'ÖZEL', '9-B', 'HAZ-A', '10-A', '1-A', 'ANA-A', '9-A', '8-C', '9-Ç', 'İKİNCİ'];
-  assert.deepEqual(karisik.sort(E.sinifSirala),
+  assert.deepEqual(E.sinifSirala(karisik),
     ['ANA-A', '1-A', '8-C', 'HAZ-A', '9-A', '9-B', '9-Ç', '10-A', '12-C', '?liste', 'İKİNCİ', 'ÖZEL']);
 });
 

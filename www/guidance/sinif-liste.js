@@ -67,13 +67,18 @@ var QXEK = (function (E) {
     return { r: m[1] === 'ANA' ? 0 : m[1] === 'HAZ' ? 8.5 : parseInt(m[1], 10), k: m[2] };
   }
 
-  function sinifSirala(a, b) {
+  function sinifKarsilastir(a, b) {
     var x = sira(a), y = sira(b);
     return x.r - y.r || harmanla(x.k, y.k);
   }
 
+  // A sorted copy of a list of class keys.
+  function sinifSirala(liste) {
+    return (liste || []).slice().sort(sinifKarsilastir);
+  }
+
   function anahtarlar(s) {
-    return Object.keys(s || siniflar()).sort(sinifSirala);
+    return sinifSirala(Object.keys(s || siniflar()));
   }
 
   function hazirAnahtarlar(s) {
@@ -303,6 +308,7 @@ var QXEK = (function (E) {
   E.addanSinif = addanSinif;
   E.dosyaOku = dosyaOku;
   E.sinifSirala = sinifSirala;
+  E.sinifKarsilastir = sinifKarsilastir;
   E.anahtarlar = anahtarlar;
   E.hazirAnahtarlar = hazirAnahtarlar;
   E.sinifSil = sinifSil;
