@@ -29,7 +29,11 @@ var QXEK = (function (G) {
 
   var ekranlar = {};
   var sonraAdimlari = [];
-  var api = { paketSuz: paketSuz, haricSuz: haricSuz, hazir: false };
+  // The class-list parts in guidance/ load first and have already put their operations on QXEK.
+  var api = typeof G.QXEK === 'object' && G.QXEK ? G.QXEK : {};
+  api.paketSuz = paketSuz;
+  api.haricSuz = haricSuz;
+  api.hazir = false;
 
   if (typeof document === 'undefined') return api;
 
@@ -57,7 +61,32 @@ var QXEK = (function (G) {
     });
   }
 
+  // The module's tool entries; the sociometry and risk-map parts give their screens through
+  // their installers (QXEK_KUR), this file only opens the two class-list screens.
+  function araclariEkle() {
+    var kaynak = 'QX ' + (api.SURUM || '') + ' rehberlik aracı (özgün)';
+    [
+      ['qx_siniflar', 'Sınıf Listeleri ve Kayıtlar', 'Sınıf Listelerim (e-Okul / Ravelin)', api.sinifEkrani],
+      ['qx_kayitlar', 'Sınıf Listeleri ve Kayıtlar', 'Rehberlik Kayıtlarım', api.kayitEkrani],
+      ['rhb_sosyometri', 'Rehberlik', 'Sosyometri ve "Kimdir Bu?" Uygulaması', null],
+      ['rhb_risk', 'Rehberlik', 'Sınıf Risk Haritası', null],
+    ].forEach(function (a) {
+      if (!G.QX.get(a[0])) {
+        G.QX.T.push({ id: a[0], kat: a[1], baslik: a[2], kaynak: kaynak, alan: [], qxx: true, build: function () { return []; } });
+      }
+      if (typeof a[3] === 'function') ekranlar[a[0]] = a[3];
+    });
+  }
+
   function kur() {
+    // New forms of the module (the monthly report), then its tools, then the installers of the
+    // other guidance parts (form extensions, sociometry and risk-map screens).
+    if (typeof api.aylikEkle === 'function') api.aylikEkle(G.QX.T);
+    araclariEkle();
+    api.sonra(function () { if (typeof api.secicileriBagla === 'function') api.secicileriBagla(); });
+    api.sonra(function (id) {
+      if ((id === 'ev_rehber_yilsonu' || id === 'rhb_aylik') && typeof api.doldurKutusu === 'function') api.doldurKutusu(id);
+    });
     // Installers of the class-list parts (guidance/*.js push them onto QXEK_KUR).
     (G.QXEK_KUR || []).forEach(function (fn) {
       try { fn(api); } catch (err) { G.console.error(err); }
@@ -84,6 +113,14 @@ var QXEK = (function (G) {
 
     G.cats();
     if (typeof G.QX_PAKET === 'object' && G.QX_PAKET && !G.cur && !G.profilEksik() && document.getElementById('homeCats')) G.home();
+    // Pickers follow every redraw of the work area; the record book listens for exports.
+    var work = document.getElementById('work');
+    if (work && typeof api.secicileriBagla === 'function' && !api.__gozcu) {
+      api.__gozcu = new MutationObserver(function () { api.secicileriBagla(); });
+      api.__gozcu.observe(work, { childList: true, subtree: true });
+      api.secicileriBagla();
+    }
+    if (typeof api.disaAktarimKancasi === 'function') api.disaAktarimKancasi();
     api.hazir = true;
   }
 

@@ -1,0 +1,120 @@
+/* Record-book screens: the "Rehberlik Kayıtlarım" screen, the "Kayıtlardan doldur" box on the
+   monthly and year-end reports, and the export hook that writes a record when a guidance form
+   is saved as Word/PDF or printed. */
+(function (G, E) {
+  'use strict';
+  if (!E || typeof document === 'undefined') return;
+
+  var GOSTERILEN = 300;
+
+  function trTarih(iso) {
+    return typeof QX === 'object' && QX && QX.trDate ? QX.trDate(iso) : String(iso || '');
+  }
+
+  function kayitEkrani(id) {
+    var h = G.h;
+    if (E._stilEkle) E._stilEkle();
+    var w = E.aracEkrani(id || 'qx_kayitlar', 'Rehberlik Kayıtlarım');
+    var liste = E.kayitlar();
+    var yeniden = function () { kayitEkrani(id); };
+    w.append(h('p', { text: 'Bir rehberlik formunu Word ya da PDF olarak kaydettiğinizde veya yazdırdığınızda buraya bir kayıt ' +
+      'satırı eklenir: formun türü, tarihi ve sınıfı. Öğrencinin adı ve görüşmenin içeriği saklanmaz. Yıl sonu ve aylık ' +
+      'raporlardaki sayılar bu kayıtlardan gelir.' }));
+
+    w.append(h('h3', { text: 'Özet (' + liste.length + ' kayıt)' }));
+    var ozet = E.ozet(liste);
+    if (ozet.length) {
+      w.append(h('table', { class: 'qxek-tablo' }, [
+        h('thead', {}, [h('tr', {}, [h('th', { text: 'Kayıt türü' }), h('th', { text: 'Sayı' })])]),
+        h('tbody', {}, ozet.map(function (r) { return h('tr', {}, [h('td', { text: r[0] }), h('td', { text: String(r[1]) })]); })),
+      ]));
+    } else {
+      w.append(h('p', { text: 'Henüz kayıt yok. Rehberlik formlarından Word/PDF aldıkça kayıtlar burada birikir.' }));
+    }
+
+    w.append(h('h3', { text: 'Kayıtlar' }));
+    var son = liste.slice().sort(function (a, b) {
+      return String(b.t) < String(a.t) ? -1 : String(b.t) > String(a.t) ? 1 : (b.z || 0) - (a.z || 0);
+    }).slice(0, GOSTERILEN);
+    if (son.length) {
+      w.append(h('table', { class: 'qxek-tablo' }, [
+        h('thead', {}, [h('tr', {}, ['Tarih', 'Kayıt', 'Sınıf', ''].map(function (t) { return h('th', { text: t }); }))]),
+        h('tbody', {}, son.map(function (r) {
+          return h('tr', {}, [
+            h('td', { text: trTarih(r.t) }),
+            h('td', { text: E.kayitAdi(r) }),
+            h('td', { text: r.s || '—' }),
+            h('td', {}, [h('button', { type: 'button', class: 'sec', title: 'Kaydı sil', 'aria-label': 'Kaydı sil', text: '−',
+              on: { click: function () { E.kayitSil(r.z); yeniden(); } } })]),
+          ]);
+        })),
+      ]));
+    }
+    w.append(h('div', { class: 'bar' }, [E._ikiBasis(h('button', { type: 'button', class: 'sec', text: 'Tüm kayıtları sil' }),
+      'Emin misiniz? Tekrar tıklayın', function () { E.tumKayitlariSil(); yeniden(); })]));
+  }
+
+  function doldur(id) {
+    var form = document.getElementById('dform');
+    if (!form || !G.cur) return;
+    var F = G.F;
+    form.querySelectorAll('[name]').forEach(function (el) { F[el.name] = el.value; });
+    var aralik = E.yilAraligi(F.egitim_yili);
+    if (id === 'rhb_aylik') {
+      aralik = E.ayAraligi(F.ay, F.egitim_yili);
+      if (!aralik) return G.msg('Önce ayı seçin.', true);
+    }
+    var n = E.raporDoldur(F, aralik.bas, aralik.son);
+    try {
+      localStorage.setItem('qx_f_' + id, JSON.stringify(F));
+    } catch (e) {
+      return G.msg('Form değerleri bu cihaza kaydedilemedi: ' + (e && e.message || e), true);
+    }
+    var tarih = F.tarih;
+    G.sel(id);
+    // Reopening starts at today's date; the report date the teacher chose must survive the fill.
+    var t = document.querySelector('#dform [name="tarih"]');
+    if (t && tarih && t.value !== tarih) {
+      t.value = tarih;
+      if (typeof G.upd === 'function') G.upd();
+    }
+    if (n > 0) {
+      G.msg('Sayılar kayıtlardan dolduruldu. "(kayıtlardan)" yazan satırlar her doldurmada yenilenir; kendi satırlarınız korunur.');
+    } else {
+      G.msg('Bu dönem ve sınıf için kayıt bulunamadı. Formlardan Word/PDF aldıkça kayıt oluşur.', true);
+    }
+  }
+
+  function doldurKutusu(id) {
+    var form = document.getElementById('dform');
+    if (!form || document.getElementById('qxekDoldur')) return;
+    if (E._stilEkle) E._stilEkle();
+    var h = G.h;
+    var aciklama = id === 'rhb_aylik' ? 'Seçilen ayda bu sınıf için aldığınız rehberlik formlarını sayar.'
+      : 'Bu eğitim yılında bu sınıf için aldığınız rehberlik formlarını sayar (Rehberlik Kayıtlarım).';
+    form.before(h('div', { id: 'qxekDoldur', class: 'qxek-kutu noprint' }, [
+      h('b', { text: 'Kayıtlardan doldur: ' }),
+      h('small', { text: aciklama }),
+      ' ',
+      h('button', { type: 'button', text: 'Kayıtlardan doldur', on: { click: function () { doldur(id); } } }),
+    ]));
+  }
+
+  // Capture phase: the record is written before the button's own export runs, and a failure
+  // here never stops that export.
+  function disaAktarimKancasi() {
+    if (E.__disaAktarim) return;
+    E.__disaAktarim = true;
+    document.addEventListener('click', function (e) {
+      try {
+        var t = e.target;
+        if (!t || !t.closest || !t.closest('#bDocx, #bPdf, #bPrint') || !G.cur) return;
+        E.kayitEkle(G.cur.id, G.F);
+      } catch { /* the export goes on */ }
+    }, true);
+  }
+
+  E.kayitEkrani = kayitEkrani;
+  E.doldurKutusu = doldurKutusu;
+  E.disaAktarimKancasi = disaAktarimKancasi;
+})(typeof window !== 'undefined' ? window : globalThis, typeof QXEK === 'object' ? QXEK : null);
