@@ -87,3 +87,23 @@ test('each of the eleven documents opens in python-docx with its texts', { skip:
     fs.rmSync(dir, { recursive: true, force: true });
   }
 });
+
+test('the two check-box lines of the consent form are not stretched by justification', { skip: !pythonDocx() && 'python3-docx missing' }, () => {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'pelmira-forms-'));
+  try {
+    const file = path.join(dir, 'onam.docx');
+    fs.writeFileSync(file, Q.toDocx(V.onam(P, {})));
+    const script = `
+import docx, sys
+d = docx.Document(sys.argv[1])
+for p in d.paragraphs:
+    if p.text.startswith('\\u2610') or p.text.startswith('Sayın Velimiz'):
+        print(p.alignment)
+`;
+    const out = execFileSync('/usr/bin/python3', ['-c', script, file]).toString('utf8').trim().split('\n');
+    // The one-line greeting keeps the body alignment; the two-line box paragraph is left-aligned.
+    assert.deepEqual(out.map((x) => x.split(' ')[0]), ['JUSTIFY', 'LEFT']);
+  } finally {
+    fs.rmSync(dir, { recursive: true, force: true });
+  }
+});

@@ -126,7 +126,8 @@
     center: function (b) { return para(b.x, { jc: 'center', b: true, after: 0 }); },
     h1: function (b) { return para(b.x, { jc: 'center', b: true, sz: 26, after: 200 }); },
     h2: function (b) { return para(b.x, { b: true, after: 80 }); },
-    p: function (b) { return para(b.x, { jc: 'both', after: 120 }); },
+    // Word stretches a justified line that ends in a line break, so such paragraphs stay left-aligned.
+    p: function (b) { return para(b.x, { jc: /\n/.test(s(b.x)) ? 'left' : 'both', after: 120 }); },
     note: function (b) { return para(b.x, { i: true, sz: 20, after: 120 }); },
     ol: function (b) {
       return arr(b.items).map(function (it, i) { return para((i + 1) + '. ' + s(it), { after: 60 }); }).join('');
