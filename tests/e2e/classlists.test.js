@@ -1,4 +1,5 @@
 'use strict';
+/* global window, document */
 // Class lists end to end: import through the chooser, pick a student in a guidance form,
 // export and see one record, then fill the monthly report from the records.
 const test = require('node:test');
