@@ -16,8 +16,8 @@
     return t || BOS_AD;
   }
 
-  var ILK_GUCLU = 'Dersler tek tek ele alınarak gözlemlere dayanılarak öğrencilerin güçlü yönleri ve desteklenmesi ' +
-    'gereken alanları görüşüldü; ilk okuma ve yazmada desteğe ihtiyaç duyan öğrenciler için bireysel çalışma ' +
+  var ILK_GUCLU = 'Her ders ayrı ayrı ele alınarak öğrencilerin güçlü yönleri ile desteklenmesi gereken alanları ' +
+    'gözlemlere dayalı olarak görüşüldü; ilk okuma ve yazmada desteğe ihtiyaç duyan öğrenciler için bireysel çalışma ' +
     'yapılması ve bu çalışmaların veliyle iş birliği içinde yürütülmesi planlandı.';
 
   var ILK_GELISIM = 'Öğrencilerin okula uyumu, devam durumu ve gelişimleri gözlem kayıtlarına dayanılarak gözden ' +

@@ -33,7 +33,7 @@ var EVP = (function () {
       a: ['zümre'],
       k: 'MEB Ortaöğretim Kurumları Yönetmeliği / Okul Öncesi Eğitim ve İlköğretim Kurumları Yönetmeliği; 2026/70 İş ve İşlemler Genelgesi',
       m: 'İlköğretim: OİY m.35. Ortaöğretim: OOY m.108 + Bakanlık yönergesi (kontrol ediniz)',
-      o: 'Aynı dersi okutan öğretmenler zümre öğretmenler kurulunu oluşturur; kurul ders yılı başında ve dönem başlarında toplanır, zümre başkanını kendi arasından seçer. Toplantıda öğretim programının uygulanması, ölçme ve değerlendirme, ortak sınavlar ve öğrenci başarısının artırılması görüşülür. Tutanak okul müdürünün onayıyla kesinleşir ve kararların uygulanması izlenir.',
+      o: 'Aynı dersi okutan öğretmenler zümre öğretmenler kurulunu oluşturur; kurul ders yılı başında, ikinci dönem başında ve ders yılı sonunda toplanır; zümre başkanı üyeler arasından seçilir. Toplantıda öğretim programının uygulanması, ölçme ve değerlendirme, ortak sınavlar ve öğrenci başarısının artırılması görüşülür. Tutanak okul müdürünün onayıyla kesinleşir ve kararların uygulanması izlenir.',
       u: OIY,
       d: DOGRULANDI
     },
@@ -42,7 +42,7 @@ var EVP = (function () {
       a: ['şube öğretmenler', 'şök'],
       k: 'MEB Ortaöğretim Kurumları Yönetmeliği / Okul Öncesi Eğitim ve İlköğretim Kurumları Yönetmeliği',
       m: 'İlköğretim: OİY m.36. Ortaöğretim: OOY m.108 + yönerge (kontrol ediniz)',
-      o: 'Şube öğretmenler kurulu, aynı şubede ders okutan öğretmenlerle sınıf rehber öğretmeninden oluşur ve okul müdürü ya da görevlendireceği müdür yardımcısının başkanlığında toplanır. Şubenin genel başarısı, devam durumu, özel ilgi gerektiren öğrenciler ve öğretmenlerin ortak tutumu görüşülür. İlkokullarda bu kurul oluşturulmaz; ortaokul ve liselerde toplantı zamanını yönetmelik ve yönerge belirler.',
+      o: 'Şube öğretmenler kurulu, aynı şubede ders okutan öğretmenler ile okulun rehber öğretmeninden oluşur ve okul müdürü ya da görevlendireceği müdür yardımcısının başkanlığında toplanır. Şubenin genel başarısı, devam durumu, özel ilgi gerektiren öğrenciler ve öğretmenlerin ortak tutumu görüşülür. İlkokullarda bu kurul oluşturulmaz; ortaokul ve liselerde toplantı zamanını yönetmelik ve yönerge belirler.',
       u: OIY,
       d: DOGRULANDI
     },
@@ -60,7 +60,7 @@ var EVP = (function () {
       a: ['nöbet'],
       k: 'MEB Ortaöğretim Kurumları Yönetmeliği / Okul Öncesi Eğitim ve İlköğretim Kurumları Yönetmeliği',
       m: 'OOY m.91; OİY m.44',
-      o: 'Öğretmenler, ders saatleri dikkate alınarak hazırlanan nöbet çizelgesine göre ilk dersten on beş dakika önce başlayıp son dersten on beş dakika sonra biten sürede nöbet tutar. Nöbetçi öğretmen öğrencilerin güvenliğini gözetir, okul düzenini izler ve gözlemlerini nöbet defterine yazar. Hamilelik, engellilik gibi durumlarda nöbet muafiyeti ya da kolaylığı yönetmelikte düzenlenmiştir.',
+      o: 'Öğretmenler, ders saatleri dikkate alınarak hazırlanan nöbet çizelgesine göre ilk dersten önce başlayıp son dersten sonra biten ve yönetmelikte belirlenen sürede nöbet tutar. Nöbetçi öğretmen öğrencilerin güvenliğini gözetir, okul düzenini izler ve gözlemlerini nöbet defterine yazar. Hamilelik, engellilik gibi durumlarda nöbet muafiyeti ya da kolaylığı yönetmelikte düzenlenmiştir.',
       u: OOY,
       d: DOGRULANDI
     },
