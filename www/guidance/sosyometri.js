@@ -1,0 +1,393 @@
+/* Sosyometri ve "Kimdir Bu?": öğrenci listesi, puanlama, belge ve sosyogram.
+   Saf modül: DOM'a dokunmaz; ekran parçası sosyometri-ui.js'tedir. */
+var QXSOS = (function () {
+  'use strict';
+
+  var ID = 'rhb_sosyometri';
+  var NOKTA = '……';
+  var IMZA_BOS = '……………………';
+
+  var OZELLIKLER = [
+    'Arkadaşlarına en çok yardım eden',
+    'Herkesle iyi geçinen',
+    'Sınıfta en neşeli olan',
+    'Bir işi başlatıp herkesi toparlayan',
+    'Sözünü tutan, güvenilen',
+    'Derslerde arkadaşlarına konu anlatan',
+    'Yeni gelen birine ilk yardım eden',
+    'Haksızlığa karşı çıkan',
+    '(-) Arkadaşlarını en çok kıran',
+    '(-) Sınıfta en yalnız kalan',
+    '(-) Kavgaya en çok karışan',
+    '(-) Sınıfta en çok üzgün görünen'
+  ];
+
+  var SORU = 'Sınıfta birlikte çalışmak (proje / grup ödevi) istediğin üç arkadaşın kimdir? ' +
+    'Önce en çok istediğini yaz.';
+
+  var Cok = 'Çok seçilen', Hic = 'Hiç seçilmeyen', Az = 'Az seçilen', Olm = 'Olumsuz tercihte öne çıkan';
+
+  // The core module is looked up at call time so that node tests can provide it.
+  function qx() { return typeof QX !== 'undefined' ? QX : globalThis.QX; }
+
+  function bugunIs() {
+    var q = qx();
+    if (q && q.isGunuBugun) return q.isGunuBugun();
+    var d = new Date();
+    return d.getFullYear() + '-' + ('0' + (d.getMonth() + 1)).slice(-2) + '-' + ('0' + d.getDate()).slice(-2);
+  }
+
+  function varsayilan() {
+    return {
+      mod: 'sosyometri', sinif: '', liste: '', tarih: bugunIs(), basHarf: true,
+      soru: SORU, osoru: '', k: 3, sec: {}, osec: {}, oz: OZELLIKLER.join('\n'),
+      kim: {}, yorum: '', ogretmen: ''
+    };
+  }
+
+  function metin(x) { return x === null || x === undefined ? '' : String(x); }
+  function ustTR(s) { return metin(s).toLocaleUpperCase('tr-TR'); }
+
+  var SATIR = /^(\d{1,6})[\s.\-:;,]+(.+)$/;
+
+  // One student per non-empty line; a leading school number is split off.
+  function ogrListe(liste) {
+    var out = [];
+    metin(liste).split(/\r\n|\r|\n/).forEach(function (l) {
+      l = l.trim();
+      if (!l) return;
+      var m = SATIR.exec(l);
+      if (m && m[2].trim()) out.push({ no: m[1], ad: m[2].trim() });
+      else out.push({ no: '', ad: l });
+    });
+    return out;
+  }
+
+  function basHarf(ad) {
+    return metin(ad).split(/\s+/).filter(Boolean).map(function (w) {
+      return ustTR(Array.from(w)[0]) + '.';
+    }).join('');
+  }
+
+  function gorunenAd(o, bas) {
+    var ad = bas !== false ? basHarf(o.ad) : metin(o.ad);
+    return o.no ? ad + ' (' + o.no + ')' : ad;
+  }
+
+  function kSayi(k) {
+    var x = Math.floor(Number(metin(k).trim()));
+    if (!isFinite(x) || x === 0) return 3;
+    return Math.min(5, Math.max(1, x));
+  }
+
+  // A stored choice is an index as text; anything else cannot be counted.
+  function indeks(x, n) {
+    var s = metin(x).trim();
+    if (!/^\d+$/.test(s)) return -1;
+    var j = Number(s);
+    return j < n ? j : -1;
+  }
+
+  function liste(map, i) {
+    var l = map && typeof map === 'object' ? map[i] : null;
+    return Array.isArray(l) ? l : [];
+  }
+
+  function doluMu(x) { return metin(x).trim() !== ''; }
+  function osoruVar(v) { return metin(v.osoru).trim() !== ''; }
+
+  function sosHesap(v) {
+    v = v || {};
+    var ogr = ogrListe(v.liste), n = ogr.length, k = kSayi(v.k);
+    var sonuc = ogr.map(function () {
+      return { say: 0, puan: 0, ilk: 0, olum: 0, kimden: [], karsilikli: 0, durum: '' };
+    });
+    // Per chooser: the valid choices within the first k positions.
+    var secim = ogr.map(function (o, i) {
+      var l = liste(v.sec, i), s = [];
+      for (var r = 0; r < k && r < l.length; r++) {
+        var j = indeks(l[r], n);
+        s.push(j === i ? -1 : j);
+      }
+      return s;
+    });
+    secim.forEach(function (s, i) {
+      s.forEach(function (j, r) {
+        if (j < 0) return;
+        var x = sonuc[j];
+        x.say++; x.puan += k - r;
+        if (r === 0) x.ilk++;
+        x.kimden.push(i);
+      });
+    });
+    // Rejections only count while a negative question is set: without one the document
+    // shows no rejection column, so a status built on them would be unexplained.
+    if (osoruVar(v)) {
+      ogr.forEach(function (o, i) {
+        liste(v.osec, i).forEach(function (x) {
+          var j = indeks(x, n);
+          if (j >= 0 && j !== i) sonuc[j].olum++;
+        });
+      });
+    }
+    var ciftler = [];
+    for (var a = 0; a < n; a++) {
+      for (var b = a + 1; b < n; b++) {
+        if (secim[a].indexOf(b) >= 0 && secim[b].indexOf(a) >= 0) {
+          ciftler.push([a, b]);
+          sonuc[a].karsilikli++; sonuc[b].karsilikli++;
+        }
+      }
+    }
+    var esik = Math.max(3, Math.ceil(k * 1.7 - 1e-9));
+    sonuc.forEach(function (x) {
+      x.durum = x.say >= esik ? Cok : x.say === 0 ? Hic : x.say === 1 ? Az : '';
+      if (x.olum >= 3) x.durum += (x.durum ? '; ' : '') + Olm;
+    });
+    var cevap = 0;
+    ogr.forEach(function (o, i) { if (liste(v.sec, i).some(doluMu)) cevap++; });
+    return { ogrenciler: ogr, n: n, k: k, sonuc: sonuc, ciftler: ciftler, esik: esik, cevap: cevap };
+  }
+
+  function ozellikler(oz) {
+    return metin(oz).split(/\r\n|\r|\n/).map(function (s) { return s.trim(); })
+      .filter(Boolean).map(function (s) {
+        var neg = s.indexOf('(-)') === 0;
+        return { neg: neg, x: neg ? s.slice(3).trim() : s };
+      });
+  }
+
+  function sayim(x) {
+    var s = metin(x).trim();
+    if (!s) return 0;
+    var c = Number(s);
+    // Counts are tallies of papers: fractions and negatives cannot be counted.
+    return isFinite(c) && c > 0 ? Math.floor(c) : 0;
+  }
+
+  function kimHesap(v) {
+    v = v || {};
+    var ogr = ogrListe(v.liste), oz = ozellikler(v.oz);
+    var kim = v.kim && typeof v.kim === 'object' ? v.kim : {};
+    var sayilar = [], olumlu = [], olumsuz = [];
+    ogr.forEach(function (o, i) {
+      var m = kim[i] && typeof kim[i] === 'object' ? kim[i] : {};
+      var row = oz.map(function (t, ti) { return sayim(m[ti]); });
+      var p = 0, q = 0;
+      row.forEach(function (c, ti) { if (oz[ti].neg) q += c; else p += c; });
+      sayilar.push(row); olumlu.push(p); olumsuz.push(q);
+    });
+    return { ogrenciler: ogr, n: ogr.length, ozellikler: oz, sayilar: sayilar, olumlu: olumlu, olumsuz: olumsuz };
+  }
+
+  // Indexes sorted by a key, highest first, ties in list order.
+  function sirala(idx, key) {
+    return idx.slice().sort(function (a, b) { return key(b) - key(a) || a - b; });
+  }
+
+  function imza(p, v) {
+    var ad = metin(v.ogretmen).trim() || metin(p && p.ad).trim() || IMZA_BOS;
+    return { t: 'sign', names: [ad + '\nSınıf Rehber Öğretmeni', IMZA_BOS + '\nRehber Öğretmen'] };
+  }
+
+  var YORUM = 'Sonuçlar doğrultusunda hiç seçilmeyen ve olumsuz tercihlerde öne çıkan öğrencilerin ' +
+    'grup çalışmalarındaki yerleri ile oturma düzeni gözden geçirilecek, bu öğrencilerin ' +
+    'sınıf içi etkinliklere katılımı desteklenecektir. İhtiyaç duyulan öğrenciler okul ' +
+    'rehberlik servisi ile birlikte değerlendirilecektir.';
+
+  var GIZLI = 'GİZLİDİR. Bu sonuçlar öğrencilerle veya velilerle paylaşılmaz, sınıfta açıklanmaz. ' +
+    'Sayılar yalnızca bir göstergedir, tanı yerine geçmez; okul rehberlik servisiyle birlikte yorumlanır.';
+
+  function sosBuild(p, v) {
+    p = p || {}; v = v || {};
+    var q = qx();
+    var kimdir = v.mod === 'kimdir';
+    var blocks = q.resmiUst(p).concat([{
+      t: 'h1', x: kimdir ? '"KİMDİR BU?" TEKNİĞİ SONUÇ ÇİZELGESİ' : 'SOSYOMETRİ UYGULAMASI SONUÇ RAPORU'
+    }]);
+    var bas = v.basHarf;
+    var ad = function (o) { return gorunenAd(o, bas); };
+    var ust = [
+      ['Eğitim-Öğretim Yılı', q.egitimYili()],
+      ['Sınıf/Şube', metin(v.sinif).trim() || NOKTA],
+      ['Uygulama tarihi', q.trDate(v.tarih)]
+    ];
+    var ogr;
+    if (kimdir) {
+      var h = kimHesap(v);
+      ogr = h.ogrenciler;
+      ust.push(['Öğrenci sayısı', String(h.n)]);
+      blocks.push({ t: 'kv', rows: ust });
+      if (!h.n) return blocks.concat({ t: 'p', x: 'Öğrenci listesini giriniz.' });
+      blocks.push({ t: 'h2', x: 'ÖZELLİKLER' }, {
+        t: 'ol', items: h.ozellikler.map(function (t) { return t.neg ? t.x + ' (olumsuz)' : t.x; })
+      });
+      blocks.push({ t: 'h2', x: 'ÖĞRENCİLERİN ALDIĞI ADLANDIRMALAR' }, {
+        t: 'table', small: true,
+        head: ['Öğrenci'].concat(h.ozellikler.map(function (t, i) { return String(i + 1); }), ['Olumlu', 'Olumsuz']),
+        rows: ogr.map(function (o, i) {
+          return [ad(o)].concat(h.sayilar[i].map(function (c) { return c ? String(c) : ''; }),
+            [String(h.olumlu[i]), String(h.olumsuz[i])]);
+        })
+      });
+      var idx = ogr.map(function (o, i) { return i; });
+      var yaz = function (l, tot) {
+        return l.length ? l.map(function (i) { return ad(ogr[i]) + ' – ' + tot[i]; }).join(', ') : '—';
+      };
+      var pos = sirala(idx.filter(function (i) { return h.olumlu[i] > 0; }), function (i) { return h.olumlu[i]; }).slice(0, 5);
+      var neg = sirala(idx.filter(function (i) { return h.olumsuz[i] >= 2; }), function (i) { return h.olumsuz[i]; });
+      var hic = idx.filter(function (i) { return !h.olumlu[i] && !h.olumsuz[i]; });
+      blocks.push({ t: 'h2', x: 'ÖNE ÇIKANLAR' }, {
+        t: 'kv', rows: [
+          ['Olumlu özelliklerle en çok anılanlar', yaz(pos, h.olumlu)],
+          ['Olumsuz özelliklerle 2 ve daha çok anılanlar', yaz(neg, h.olumsuz)],
+          ['Hiç anılmayanlar', hic.length ? hic.map(function (i) { return ad(ogr[i]); }).join(', ') : '—']
+        ]
+      });
+    } else {
+      var s = sosHesap(v), ols = osoruVar(v);
+      ogr = s.ogrenciler;
+      ust.push(['Öğrenci sayısı / yanıtlayan', s.n + ' / ' + s.cevap]);
+      ust.push(['Sosyometrik soru', metin(v.soru).trim() || NOKTA]);
+      ust.push(['Seçim sayısı', s.k + ' (1. seçim ' + s.k + ' puan, son seçim 1 puan)']);
+      if (ols) ust.push(['Olumsuz soru', metin(v.osoru).trim()]);
+      blocks.push({ t: 'kv', rows: ust });
+      if (!s.n) return blocks.concat({ t: 'p', x: 'Öğrenci listesini giriniz.' });
+      var sira = ogr.map(function (o, i) { return i; }).sort(function (a, b) {
+        var x = s.sonuc[a], y = s.sonuc[b];
+        return y.puan - x.puan || y.say - x.say || a - b;
+      });
+      var head = ['Sıra', 'Öğrenci', 'Seçilme', '1. seçim', 'Puan', 'Karşılıklı'];
+      if (ols) head.push('Olumsuz');
+      head.push('Durum');
+      blocks.push({ t: 'h2', x: 'SEÇİLME ÇİZELGESİ' }, {
+        t: 'table', small: true, head: head,
+        rows: sira.map(function (i, r) {
+          var x = s.sonuc[i];
+          var row = [String(r + 1), ad(ogr[i]), String(x.say), String(x.ilk), String(x.puan), String(x.karsilikli)];
+          if (ols) row.push(String(x.olum));
+          row.push(x.durum);
+          return row;
+        })
+      });
+      var olan = function (d) {
+        var l = sira.filter(function (i) { return s.sonuc[i].durum.split('; ').indexOf(d) >= 0; });
+        return l.length ? l.map(function (i) { return ad(ogr[i]); }).join(', ') : '—';
+      };
+      var ozet = [
+        ['Çok seçilen (' + s.esik + ' ve üzeri)', olan(Cok)],
+        ['Hiç seçilmeyen', olan(Hic)],
+        ['Az seçilen (1 seçim)', olan(Az)]
+      ];
+      if (ols) ozet.push(['Olumsuz tercihte öne çıkan (3+)', olan(Olm)]);
+      ozet.push(['Karşılıklı seçimler', s.ciftler.length ? s.ciftler.map(function (c) {
+        return ad(ogr[c[0]]) + ' ↔ ' + ad(ogr[c[1]]);
+      }).join('; ') : '—']);
+      blocks.push({ t: 'h2', x: 'ÖZET' }, { t: 'kv', rows: ozet });
+    }
+    blocks.push({ t: 'h2', x: 'DEĞERLENDİRME VE PLANLANAN ÇALIŞMALAR' },
+      { t: 'p', x: metin(v.yorum).trim() ? metin(v.yorum) : YORUM },
+      { t: 'note', x: GIZLI }, imza(p, v));
+    return blocks;
+  }
+
+  function xesc(s) {
+    return metin(s).replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;').replace(/"/g, '&quot;');
+  }
+
+  function sayiYaz(x) { return String(Math.round(x * 10) / 10); }
+
+  var RENK = {};
+  RENK[Cok] = '#ffd54f'; RENK[Hic] = '#ef9a9a'; RENK[Az] = '#ffe0b2';
+
+  function dugumRengi(durum) {
+    var d = durum.split('; ')[0];
+    return RENK[d] || '#c8e6c9';
+  }
+
+  // Sociogram: the much-chosen sit near the centre, the never-chosen on the outer ring.
+  function sosyogramSVG(v) {
+    v = v || {};
+    if (v.mod === 'kimdir') return '';
+    var s = sosHesap(v), n = s.n, k = s.k;
+    if (n < 2) return '';
+    var bas = v.basHarf !== false;
+    var m = Math.max(1, Math.max.apply(null, s.sonuc.map(function (x) { return x.say; })));
+    var pos = s.sonuc.map(function (x, i) {
+      var R = 90 + 300 * (1 - x.say / m), a = (i / n * 360 - 90) * Math.PI / 180;
+      return { x: 450 + R * Math.cos(a), y: 450 + R * Math.sin(a) };
+    });
+    var karsi = {};
+    s.ciftler.forEach(function (c) { karsi[c[0] + '-' + c[1]] = true; });
+    var o = [];
+    o.push('<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 900 900" width="900" height="900" ' +
+      'font-family="Arial,sans-serif">');
+    o.push('<defs><marker id="ok" viewBox="0 0 10 10" refX="10" refY="5" markerWidth="7" markerHeight="7" ' +
+      'orient="auto-start-reverse"><path d="M0,0 L10,5 L0,10 z" fill="#555"/></marker></defs>');
+    o.push('<rect x="0" y="0" width="900" height="900" fill="#fff"/>');
+    [90, 240, 390].forEach(function (r) {
+      o.push('<circle cx="450" cy="450" r="' + r + '" fill="none" stroke="#ddd" stroke-dasharray="4 6"/>');
+    });
+    var cizildi = {};
+    s.ogrenciler.forEach(function (og, i) {
+      var l = liste(v.sec, i);
+      for (var r = 0; r < k && r < l.length; r++) {
+        var j = indeks(l[r], n);
+        if (j < 0 || j === i) continue;
+        var a = Math.min(i, j), b = Math.max(i, j);
+        if (karsi[a + '-' + b]) {
+          if (i < j && !cizildi[a + '-' + b]) {
+            cizildi[a + '-' + b] = true;
+            o.push('<line x1="' + sayiYaz(pos[i].x) + '" y1="' + sayiYaz(pos[i].y) + '" x2="' + sayiYaz(pos[j].x) +
+              '" y2="' + sayiYaz(pos[j].y) + '" stroke="#1565c0" stroke-width="3.5"/>');
+          }
+          continue;
+        }
+        if (r > 0 && !v.tumOk) continue;
+        var dx = pos[j].x - pos[i].x, dy = pos[j].y - pos[i].y, d = Math.sqrt(dx * dx + dy * dy);
+        if (d <= 48) continue; // overlapping nodes leave nothing to draw between them
+        var ux = dx / d, uy = dy / d;
+        o.push('<line x1="' + sayiYaz(pos[i].x + ux * 24) + '" y1="' + sayiYaz(pos[i].y + uy * 24) +
+          '" x2="' + sayiYaz(pos[j].x - ux * 24) + '" y2="' + sayiYaz(pos[j].y - uy * 24) + '" stroke="#777" ' +
+          'stroke-width="' + (r === 0 ? '1.8' : '1') + '"' + (r === 0 ? '' : ' stroke-dasharray="5 4"') +
+          ' marker-end="url(#ok)"/>');
+      }
+    });
+    s.ogrenciler.forEach(function (og, i) {
+      var x = s.sonuc[i], p = pos[i], cx = sayiYaz(p.x);
+      var olum = x.olum >= 3;
+      o.push('<circle cx="' + cx + '" cy="' + sayiYaz(p.y) + '" r="22" fill="' + dugumRengi(x.durum) +
+        '" stroke="' + (olum ? '#b71c1c' : '#333') + '" stroke-width="' + (olum ? '4' : '1.5') + '"/>');
+      o.push('<text x="' + cx + '" y="' + sayiYaz(p.y + 4) + '" font-size="12" text-anchor="middle">' +
+        xesc(og.no || String(i + 1)) + '</text>');
+      var etiket = bas ? basHarf(og.ad) : metin(og.ad).trim().split(/\s+/)[0];
+      o.push('<text x="' + cx + '" y="' + sayiYaz(p.y + 38) + '" font-size="13" text-anchor="middle">' +
+        xesc(etiket + ' (' + x.say + ')') + '</text>');
+    });
+    o.push('<g font-size="14"><rect x="10" y="10" width="300" height="118" fill="#fff" stroke="#999"/>');
+    [['#ffd54f', 'Çok seçilen (merkeze yakın)'], ['#ffe0b2', 'Az seçilen'], ['#ef9a9a', 'Hiç seçilmeyen (dış halka)']]
+      .forEach(function (e, r) {
+        o.push('<circle cx="28" cy="' + (30 + 22 * r) + '" r="8" fill="' + e[0] + '" stroke="#333"/>');
+        o.push('<text x="44" y="' + (35 + 22 * r) + '">' + xesc(e[1]) + '</text>');
+      });
+    o.push('<line x1="18" y1="96" x2="40" y2="96" stroke="#1565c0" stroke-width="3.5"/>');
+    o.push('<text x="44" y="101">Karşılıklı seçim</text>');
+    o.push('<line x1="18" y1="116" x2="40" y2="116" stroke="#777" stroke-width="1.8" marker-end="url(#ok)"/>');
+    o.push('<text x="44" y="121">1. seçim (tek yönlü)</text></g>');
+    o.push('</svg>');
+    return o.join('\n');
+  }
+
+  function pngAdi(sinif) {
+    var s = metin(sinif).trim() || 'sinif';
+    return 'sosyogram-' + s.replace(/[^A-Za-z0-9_\-çğıöşüÇĞİÖŞÜâîûÂÎÛ]+/g, '_') + '.png';
+  }
+
+  return {
+    ID: ID, OZELLIKLER: OZELLIKLER, SORU: SORU, varsayilan: varsayilan,
+    ogrListe: ogrListe, basHarf: basHarf, gorunenAd: gorunenAd, kSayi: kSayi, indeks: indeks,
+    ozellikler: ozellikler, sosHesap: sosHesap, kimHesap: kimHesap, sosBuild: sosBuild,
+    sosyogramSVG: sosyogramSVG, pngAdi: pngAdi, imza: imza, bugunIs: bugunIs
+  };
+})();
+if (typeof module === 'object' && module.exports) module.exports = QXSOS;
