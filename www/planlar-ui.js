@@ -1,0 +1,167 @@
+/* Step wizard framework QXX.ui.wizard: tools whose input does not fit a flat form (a student
+   list, a grid of choices per student) draw their own steps; the wizard supplies the screen,
+   the step bar, saving, the live preview and the Word/PDF/print buttons of the form screen. */
+(function (G) {
+  'use strict';
+  if (!G.QXX) return;
+  var ui = G.QXX.ui = G.QXX.ui || {};
+
+  var STIL = [
+    '.qxx-adim{display:flex;flex-wrap:wrap;gap:6px;margin:10px 0}',
+    '.qxx-adim button{min-height:44px}',
+    '.qxx-uyari{background:#fff8e1;border:1px solid #e9cf6d;border-radius:10px;padding:10px 12px;margin:6px 0}',
+    '.qxx-not{font-size:13px;color:#6b6b6b;font-weight:400}',
+    '.qxx-tablo{grid-column:1/-1;overflow:auto;max-height:70vh;background:#fff}',
+    '.qxx-tablo table{border-collapse:collapse;font-size:14px}',
+    '.qxx-tablo th,.qxx-tablo td{border:1px solid #ddd;padding:4px 6px;text-align:left;vertical-align:middle}',
+    '.qxx-tablo thead th{position:sticky;top:0;background:#f4f4f4;z-index:1}',
+    '.qxx-tablo td.ort{text-align:center}',
+    '.qxx-tablo select,.qxx-tablo input{padding:4px 6px;border-radius:6px}',
+    '.qxx-tablo input[type=number]{width:4.5em}',
+    '#qxxUyari:empty{display:none}',
+    '.qxx-kart{background:#fff;border:1px solid #d9d0c8;border-radius:14px;padding:12px;margin:12px 0;max-width:920px}',
+    '.qxx-kart svg{display:block;width:100%;max-width:900px;height:auto;margin:8px 0}',
+    '.qxx-kart .bar{align-items:center}',
+    '.qxx-secim{display:flex;align-items:center;gap:6px}',
+    '@media print{',
+    '.noprint{display:none!important}',
+    '#doc h1~h1{break-before:page;page-break-before:always}',
+    '#doc table{break-inside:auto;page-break-inside:auto}',
+    '#doc tr,#doc .sign{break-inside:avoid;page-break-inside:avoid}',
+    '#doc thead{display:table-header-group}',
+    '#doc h2{break-after:avoid;page-break-after:avoid}',
+    '#doc p{orphans:3;widows:3}',
+    '}'
+  ].join('\n');
+
+  function stilEkle() {
+    if (document.getElementById('qxx-stil')) return;
+    var st = document.createElement('style');
+    st.id = 'qxx-stil';
+    st.textContent = STIL;
+    document.head.appendChild(st);
+  }
+
+  function el(tag, attrs, kids) {
+    if (typeof G.h === 'function') return G.h(tag, attrs, kids);
+    var e = document.createElement(tag);
+    Object.keys(attrs || {}).forEach(function (k) {
+      var v = attrs[k];
+      if (v == null) return;
+      if (k === 'on') Object.keys(v).forEach(function (n) { e.addEventListener(n, v[n]); });
+      else if (k === 'text') e.textContent = v;
+      else e.setAttribute(k, v);
+    });
+    (kids || []).forEach(function (c) {
+      if (c == null || c === '') return;
+      e.appendChild(typeof c === 'object' ? c : document.createTextNode(String(c)));
+    });
+    return e;
+  }
+  ui.h = el;
+
+  function profil() { return G.P && typeof G.P === 'object' ? G.P : {}; }
+
+  // Values: fresh defaults overlaid by the saved record; a damaged record is ignored.
+  function degerler(d) {
+    var v = typeof d.defaults === 'function' ? d.defaults() || {} : {};
+    var kayit = G.QXX.oku('qx_f_' + d.id);
+    if (kayit) Object.keys(kayit).forEach(function (k) { v[k] = kayit[k]; });
+    return v;
+  }
+
+  ui.wizard = function (d) {
+    stilEkle();
+    if (typeof G.land === 'function') G.land(false);
+    var v = degerler(d);
+    if (typeof d.yukle === 'function') d.yukle(v);
+    var pr = profil();
+    if (d.prefill !== false && !String(v.ogretmen == null ? '' : v.ogretmen).trim() && pr.ad) v.ogretmen = pr.ad;
+
+    // Published so that the shell's exports and the record book's hook treat it as a form.
+    var kayitli = G.QX && typeof G.QX.get === 'function' ? G.QX.get(d.id) : null;
+    var cur = Object.assign({}, kayitli || {}, {
+      id: d.id, baslik: d.baslik, kaynak: d.kaynak || '',
+      build: function (p, f) { return d.build(p || profil(), f || v); }
+    });
+    G.cur = cur;
+    G.F = v;
+    if (typeof G.cats === 'function') G.cats();
+
+    var work = document.getElementById('work');
+    work.replaceChildren();
+    var bar = el('div', { class: 'qxx-adim noprint', role: 'tablist', 'aria-label': 'Adımlar' });
+    var form = el('div', { class: 'form noprint', id: 'dform' });
+    var yan = el('div', { id: 'qxxUyari', class: 'noprint' });
+    var doc = el('div', { id: 'doc' });
+    var adim = 0;
+
+    function upd() {
+      G.QXX.yaz('qx_f_' + d.id, v);
+      if (typeof d.onUpd === 'function') {
+        try { d.onUpd(v, yan); } catch (e) {
+          yan.replaceChildren(el('p', { class: 'qxx-uyari', text: 'Yan kutu çizilemedi: ' + e.message }));
+        }
+      }
+      // A stale published record (another screen opened and closed) must not receive exports.
+      if (G.cur === cur) G.F = v;
+      try {
+        doc.innerHTML = G.QX.toHtml(d.build(profil(), v));
+      } catch (e) {
+        doc.textContent = 'Önizleme hatası: ' + (e && e.message ? e.message : String(e));
+      }
+    }
+
+    function goster(i) {
+      adim = i;
+      bar.replaceChildren.apply(bar, d.steps.map(function (s, j) {
+        return el('button', {
+          type: 'button', role: 'tab', 'aria-selected': j === adim ? 'true' : 'false',
+          class: j === adim ? 'on' : 'sec', text: (j + 1) + '. ' + s.ad,
+          on: { click: function () { goster(j); } }
+        });
+      }));
+      form.replaceChildren();
+      form.upd = upd;
+      d.steps[adim].render(form, v, upd);
+      upd();
+    }
+
+    var kids = [el('h2', { class: 'noprint', text: d.baslik })];
+    if (d.kaynak) kids.push(el('p', { class: 'noprint kaynak qxx-not', text: 'Dayanak / durum: ' + d.kaynak }));
+    kids.push(typeof G.msgKutusu === 'function' ? G.msgKutusu()
+      : el('div', { id: 'msg', class: 'msg hidden noprint', role: 'status' }));
+    kids.push(bar, form, yan, el('div', { class: 'bar noprint' }, [
+      el('button', { type: 'button', id: 'bDocx', text: 'Word (.docx) indir', on: { click: function () { G.docx(); } } }),
+      el('button', { type: 'button', id: 'bPdf', text: 'PDF olarak kaydet', on: { click: function () { G.pdf(); } } }),
+      el('button', { type: 'button', id: 'bPrint', class: 'sec', text: 'Yazdır', on: { click: function () { G.print(); } } })
+    ]), doc);
+    kids.forEach(function (k) { work.appendChild(k); });
+    goster(0);
+  };
+
+  // Tools that open as wizards through the dispatcher: id -> opener. The class-list module
+  // routes its tools before this wrapper; this keeps them reachable if it does not.
+  ui.rotalar = ui.rotalar || {};
+
+  function selKur() {
+    if (G.__qxxSel || typeof G.sel !== 'function') return false;
+    var onceki = G.sel;
+    G.sel = function (id) {
+      var ac = ui.rotalar[id];
+      if (typeof ac === 'function' && G.QX && G.QX.get(id)) return ac();
+      return onceki.apply(this, arguments);
+    };
+    G.__qxxSel = true;
+    return true;
+  }
+
+  function kanca() {
+    if (selKur()) return;
+    // the shell may still be missing in pages that load this file alone
+    var n = 0;
+    var t = setInterval(function () { if (selKur() || ++n > 100) clearInterval(t); }, 30);
+  }
+  if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', kanca);
+  else kanca();
+})(window);
