@@ -60,4 +60,10 @@
 
   R.ac = function () { G.QXX.ui.wizard(TANIM); };
   G.QXX.ui.rotalar[R.ID] = R.ac;
+
+  (G.QXEK_KUR = G.QXEK_KUR || []).push(function (ek) {
+    ek.riskBuild = R.riskBuild;
+    ek.arac({ id: R.ID, kat: 'Rehberlik', baslik: TANIM.baslik, alan: [], qxx: true,
+      kaynak: 'QX ' + (ek.SURUM || '1.12.0') + ' rehberlik aracı (özgün)', build: function () { return []; } }, R.ac);
+  });
 })(window);

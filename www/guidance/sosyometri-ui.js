@@ -25,9 +25,11 @@
       return x[0] - y[0] || col.compare(x[1], y[1]);
     });
   }
+  // The class-list module owns the store; reading it directly is the fallback when the
+  // module is absent.
   function sinifDeposu() {
     try {
-      var s = G.QXEK && typeof G.QXEK.siniflar === 'function' ? G.QXEK.siniflar() : null;
+      var s = G.QXEK && typeof G.QXEK.siniflar === 'function' ? G.QXEK.siniflar() : G.QXX.oku('qx_siniflar');
       return s && typeof s === 'object' ? s : {};
     } catch { return {}; }
   }
@@ -79,21 +81,26 @@
       }).join('\n');
       sinifIn.value = k;
       listeTa.value = v.liste;
+      sayiYaz();
       upd();
     });
     sinifIn = girdi('text', v.sinif, function (x) { v.sinif = x; upd(); }, { name: 'sinif' });
     var tarih = girdi('date', v.tarih, function (x) { v.tarih = x; upd(); }, { name: 'tarih' });
     var bas = secim([['1', 'Raporda baş harfler (önerilir)'], ['0', 'Raporda tam ad']],
       v.basHarf === false ? '0' : '1', function (x) { v.basHarf = x !== '0'; upd(); });
-    listeTa = alan(v.liste, function (x) { v.liste = x; upd(); }, {
+    listeTa = alan(v.liste, function (x) { v.liste = x; sayiYaz(); upd(); }, {
       rows: 8, placeholder: 'Her satıra bir öğrenci: Okul No ve Ad Soyad (ör. 123 Ayşe Kaya)'
     });
+    // The count follows the box, so a class chosen from the lists shows its own size.
+    var sayiEl = h('span', {});
+    function sayiYaz() { sayiEl.textContent = 'Öğrenciler (' + S.ogrListe(v.liste).length + ')'; }
+    sayiYaz();
     form.append(
       etiket('Sınıf listesi', sec),
       etiket('Sınıf/Şube', sinifIn),
       etiket('Uygulama tarihi', tarih),
       etiket('Ad gösterimi', bas),
-      etiket('Öğrenciler (' + S.ogrListe(v.liste).length + ')', listeTa, 'wide')
+      etiket(sayiEl, listeTa, 'wide')
     );
   }
 
@@ -290,4 +297,14 @@
   S.uyariYok = uyariYok;
   S.ac = function () { G.QXX.ui.wizard(TANIM); };
   G.QXX.ui.rotalar[S.ID] = S.ac;
+  S.aracKaydi = function (ek) {
+    return { id: S.ID, kat: 'Rehberlik', baslik: TANIM.baslik, alan: [], qxx: true,
+      kaynak: 'QX ' + (ek.SURUM || '1.12.0') + ' rehberlik aracı (özgün)', build: function () { return []; } };
+  };
+
+  // The class-list module's start-up hook registers the tool and publishes its operations.
+  (G.QXEK_KUR = G.QXEK_KUR || []).push(function (ek) {
+    ['sosHesap', 'kimHesap', 'sosBuild', 'sosyogramSVG'].forEach(function (k) { ek[k] = S[k]; });
+    ek.arac(S.aracKaydi(ek), S.ac);
+  });
 })(window);

@@ -305,6 +305,32 @@ var QXSOS = (function () {
     return RENK[d] || '#c8e6c9';
   }
 
+  // Node places: radius by how often chosen, angle by list position (first at the top, then
+  // clockwise). Neighbours whose circles would overlap (similar scores on an inner ring) are
+  // eased apart along their own ring, so the radius still tells the score; list order stays.
+  function yerlesim(R) {
+    var n = R.length, D = 52;
+    var a = R.map(function (r, i) { return (i / n * 360 - 90) * Math.PI / 180; });
+    var yer = function (i) { return { x: 450 + R[i] * Math.cos(a[i]), y: 450 + R[i] * Math.sin(a[i]) }; };
+    for (var tur = 0; n <= 80 && tur < 80; tur++) {
+      var oynadi = false;
+      for (var i = 0; i < n; i++) {
+        for (var j = i + 1; j < n; j++) {
+          if (Math.abs(R[i] - R[j]) >= D) continue;
+          var p = yer(i), q = yer(j), d = Math.sqrt((p.x - q.x) * (p.x - q.x) + (p.y - q.y) * (p.y - q.y));
+          if (d >= D - 0.5) continue;
+          var fark = Math.atan2(Math.sin(a[j] - a[i]), Math.cos(a[j] - a[i]));
+          var yon = fark < 0 ? -1 : 1;
+          var adim = (D - d) / Math.max(R[i], R[j]) / 2;
+          a[i] -= yon * adim; a[j] += yon * adim;
+          oynadi = true;
+        }
+      }
+      if (!oynadi) break;
+    }
+    return R.map(function (r, i) { return yer(i); });
+  }
+
   // Sociogram: the much-chosen sit near the centre, the never-chosen on the outer ring.
   function sosyogramSVG(v) {
     v = v || {};
@@ -313,10 +339,7 @@ var QXSOS = (function () {
     if (n < 2) return '';
     var bas = v.basHarf !== false;
     var m = Math.max(1, Math.max.apply(null, s.sonuc.map(function (x) { return x.say; })));
-    var pos = s.sonuc.map(function (x, i) {
-      var R = 90 + 300 * (1 - x.say / m), a = (i / n * 360 - 90) * Math.PI / 180;
-      return { x: 450 + R * Math.cos(a), y: 450 + R * Math.sin(a) };
-    });
+    var pos = yerlesim(s.sonuc.map(function (x) { return 90 + 300 * (1 - x.say / m); }));
     var karsi = {};
     s.ciftler.forEach(function (c) { karsi[c[0] + '-' + c[1]] = true; });
     var o = [];
@@ -328,6 +351,18 @@ var QXSOS = (function () {
     [90, 240, 390].forEach(function (r) {
       o.push('<circle cx="450" cy="450" r="' + r + '" fill="none" stroke="#ddd" stroke-dasharray="4 6"/>');
     });
+    // The legend lies under the lines and nodes: a student on the outer ring near the top-left
+    // corner must never be hidden by it.
+    o.push('<g font-size="14"><rect x="10" y="10" width="300" height="118" fill="#fff" stroke="#999"/>');
+    [['#ffd54f', 'Çok seçilen (merkeze yakın)'], ['#ffe0b2', 'Az seçilen'], ['#ef9a9a', 'Hiç seçilmeyen (dış halka)']]
+      .forEach(function (e, r) {
+        o.push('<circle cx="28" cy="' + (30 + 22 * r) + '" r="8" fill="' + e[0] + '" stroke="#333"/>');
+        o.push('<text x="44" y="' + (35 + 22 * r) + '">' + xesc(e[1]) + '</text>');
+      });
+    o.push('<line x1="18" y1="96" x2="40" y2="96" stroke="#1565c0" stroke-width="3.5"/>');
+    o.push('<text x="44" y="101">Karşılıklı seçim</text>');
+    o.push('<line x1="18" y1="116" x2="40" y2="116" stroke="#777" stroke-width="1.8" marker-end="url(#ok)"/>');
+    o.push('<text x="44" y="121">1. seçim (tek yönlü)</text></g>');
     var cizildi = {};
     s.ogrenciler.forEach(function (og, i) {
       var l = liste(v.sec, i);
@@ -360,20 +395,16 @@ var QXSOS = (function () {
         '" stroke="' + (olum ? '#b71c1c' : '#333') + '" stroke-width="' + (olum ? '4' : '1.5') + '"/>');
       o.push('<text x="' + cx + '" y="' + sayiYaz(p.y + 4) + '" font-size="12" text-anchor="middle">' +
         xesc(og.no || String(i + 1)) + '</text>');
+    });
+    // Names go on after every circle, so that no later node covers an earlier label.
+    s.ogrenciler.forEach(function (og, i) {
+      var x = s.sonuc[i], p = pos[i], cx = sayiYaz(p.x);
       var etiket = bas ? basHarf(og.ad) : metin(og.ad).trim().split(/\s+/)[0];
-      o.push('<text x="' + cx + '" y="' + sayiYaz(p.y + 38) + '" font-size="13" text-anchor="middle">' +
+      // a white halo keeps the label legible where lines cross it
+      o.push('<text x="' + cx + '" y="' + sayiYaz(p.y + 38) + '" font-size="13" text-anchor="middle" ' +
+        'stroke="#fff" stroke-width="3" stroke-linejoin="round" paint-order="stroke">' +
         xesc(etiket + ' (' + x.say + ')') + '</text>');
     });
-    o.push('<g font-size="14"><rect x="10" y="10" width="300" height="118" fill="#fff" stroke="#999"/>');
-    [['#ffd54f', 'Çok seçilen (merkeze yakın)'], ['#ffe0b2', 'Az seçilen'], ['#ef9a9a', 'Hiç seçilmeyen (dış halka)']]
-      .forEach(function (e, r) {
-        o.push('<circle cx="28" cy="' + (30 + 22 * r) + '" r="8" fill="' + e[0] + '" stroke="#333"/>');
-        o.push('<text x="44" y="' + (35 + 22 * r) + '">' + xesc(e[1]) + '</text>');
-      });
-    o.push('<line x1="18" y1="96" x2="40" y2="96" stroke="#1565c0" stroke-width="3.5"/>');
-    o.push('<text x="44" y="101">Karşılıklı seçim</text>');
-    o.push('<line x1="18" y1="116" x2="40" y2="116" stroke="#777" stroke-width="1.8" marker-end="url(#ok)"/>');
-    o.push('<text x="44" y="121">1. seçim (tek yönlü)</text></g>');
     o.push('</svg>');
     return o.join('\n');
   }
