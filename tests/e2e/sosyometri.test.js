@@ -1,4 +1,5 @@
 'use strict';
+/* global window, document */
 // Sociometry, "Kimdir Bu?" and the risk map entered through their wizards, in real Chromium:
 // preview, sociogram, PNG and Word exports read back by independent readers.
 const test = require('node:test');
@@ -134,9 +135,8 @@ test('sociometry wizard: class list, answers, preview, sociogram, PNG, Word and 
   assert.doesNotMatch(txt, /Ada Aydın/); // initials only by default
 
   const kayit = await page.evaluate(() => JSON.parse(localStorage.getItem('qx_rehber_kayit') || '[]'));
-  if (await page.evaluate(() => typeof window.QXEK?.kayitEkle === 'function')) {
-    assert.equal(kayit.filter((k) => k.id === 'rhb_sosyometri' && k.m === 'sosyometri' && k.s === '9-A').length, 1);
-  }
+  assert.equal(kayit.filter((k) => k.id === 'rhb_sosyometri' && k.m === 'sosyometri' && k.s === '9-A').length, 1);
+  assert.ok(kayit.every((k) => !JSON.stringify(k).includes('Ada')));
 
   // reopening restores the values on step 1
   await page.evaluate(() => window.sel('rhb_sosyometri'));
@@ -177,10 +177,8 @@ test('sociogram of 40 students stays legible; "Kimdir Bu?" grid and document', a
   assert.match(txt, /Olumlu özelliklerle en çok anılanlar \| C\.Ç\. \(603\) – 4/);
   assert.match(txt, /Olumsuz özelliklerle 2 ve daha çok anılanlar \| C\.Ç\. \(603\) – 3, F\.G\. \(606\) – 2/);
   assert.match(txt, /#TABLE 41\n/);
-  if (await page.evaluate(() => typeof window.QXEK?.kayitEkle === 'function')) {
-    const kayit = await page.evaluate(() => JSON.parse(localStorage.getItem('qx_rehber_kayit') || '[]'));
-    assert.equal(kayit.filter((k) => k.id === 'rhb_sosyometri' && k.m === 'kimdir').length, 1);
-  }
+  const kayit = await page.evaluate(() => JSON.parse(localStorage.getItem('qx_rehber_kayit') || '[]'));
+  assert.equal(kayit.filter((k) => k.id === 'rhb_sosyometri' && k.m === 'kimdir').length, 1);
 });
 
 test('risk map wizard: ticks by student and area, Word tables', async () => {
@@ -210,9 +208,10 @@ test('risk map wizard: ticks by student and area, Word tables', async () => {
   assert.match(txt, /Devamsızlık \| 2 \| Berk Bulut \(502\), Ece Erdem \(505\)/);
   assert.match(txt, /Ece Erdem \(505\) \| 2 \| Devamsızlık, Sosyal yalnızlık \| Veliyle görüşme\nBerk Bulut \(502\) \| 1 \| Devamsızlık \| \n/);
   assert.match(txt, /#TABLE 13\n/);
-  if (await page.evaluate(() => typeof window.QXEK?.kayitEkle === 'function')) {
-    const kayit = await page.evaluate(() => JSON.parse(localStorage.getItem('qx_rehber_kayit') || '[]'));
-    assert.equal(kayit.filter((k) => k.id === 'rhb_risk').length, 1);
-  }
+  // print writes the record too, once: Word and print of the same map give one record
+  await page.evaluate(() => { window.print = () => {}; });
+  await page.click('#bPrint');
+  const kayit = await page.evaluate(() => JSON.parse(localStorage.getItem('qx_rehber_kayit') || '[]'));
+  assert.equal(kayit.filter((k) => k.id === 'rhb_risk' && k.s === '9-A').length, 1);
   assert.deepEqual(br.errors, []);
 });
