@@ -10,7 +10,7 @@ var GS = (function () {
     return String(s == null ? '' : s)
       .replace(/İ/g, 'i').replace(/I/g, 'ı')
       .toLowerCase()
-      .replace(/(?:ı|i|\u0307)/g, 'i')
+      .replace(/i?\u0307/g, 'i').replace(/ı/g, 'i')
       .replace(/ş/g, 's').replace(/ç/g, 'c').replace(/ğ/g, 'g').replace(/ö/g, 'o').replace(/ü/g, 'u')
       .replace(/[âà]/g, 'a').replace(/[îì]/g, 'i').replace(/[ûù]/g, 'u')
       .replace(/\s+/g, ' ').trim();

@@ -6,13 +6,6 @@
 
   var DOCX_MIME = 'application/vnd.openxmlformats-officedocument.wordprocessingml.document';
 
-  // File names keep Turkish letters but nothing a file system could object to.
-  QX.dosyaAdi = function (baslik, tarihMetni, uzanti) {
-    return (String(baslik || '') + ' ' + String(tarihMetni || ''))
-      .replace(/[^A-Za-z0-9_çğıöşüâîûÇĞİÖŞÜÂÎÛ .-]+/g, ' ')
-      .replace(/\s+/g, '_') + '.' + uzanti;
-  };
-
   function anahtar(e) { return 'qx_f_' + e.id; }
 
   // Saved values of a template; an unreadable record counts as absent (its text stays stored

@@ -39,7 +39,8 @@
     G.katAcik[kat] = true;
     G.katAcikKaydet();
     G.cats();
-    if (dar()) {
+    if (dar() && typeof CAM === 'object' && CAM.ac) CAM.ac();
+    else if (dar()) {
       document.body.classList.remove('akapali');
       var tg = document.getElementById('asideTg');
       if (tg) tg.setAttribute('aria-expanded', 'true');

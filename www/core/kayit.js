@@ -9,12 +9,13 @@
 
   QX.T = QX.T || [];
 
-  // Search folding: Turkish lower case, then dotted/dotless i and the other Turkish letters
+  // Search folding: Turkish lower case, then dotted/dotless i (a decomposed dotted i counts
+  // once) and the other Turkish letters
   // folded to plain Latin, so "ŞÖK" and "sok" meet.
   QX.norm = function (s) {
     return String(s == null ? '' : s)
       .toLocaleLowerCase('tr-TR')
-      .replace(/(?:ı|i|\u0307)/g, 'i')
+      .replace(/i?\u0307/g, 'i').replace(/ı/g, 'i')
       .replace(/ğ/g, 'g').replace(/ü/g, 'u').replace(/ş/g, 's')
       .replace(/ö/g, 'o').replace(/ç/g, 'c');
   };
@@ -41,6 +42,13 @@
   QX.build = function (id, profil, degerler) {
     var e = QX.get(id);
     return e.build(profil || {}, degerler || QX.defaults(e));
+  };
+
+  // File names keep Turkish letters but nothing a file system could object to.
+  QX.dosyaAdi = function (baslik, tarihMetni, uzanti) {
+    return (String(baslik || '') + ' ' + String(tarihMetni || ''))
+      .replace(/[^A-Za-z0-9_çğıöşüâîûÇĞİÖŞÜÂÎÛ .-]+/g, ' ')
+      .replace(/\s+/g, '_') + '.' + uzanti;
   };
 
   // ---- page helpers (touch the DOM only when called) ----
