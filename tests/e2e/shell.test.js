@@ -229,7 +229,7 @@ describe('application shell', () => {
       assert.ok(!(await page.isVisible('#q')), 'search hidden while the drawer is closed');
       await page.click('.cam-ac');
       await page.locator('#q').waitFor({ state: 'visible' });
-      await page.click('#cats .cat > button');
+      await page.click('#cats .cat[data-kat=Rehberlik] > button');
       assert.ok(await page.evaluate(() => document.documentElement.classList.contains('cam-cekmece-acik')), 'opening a category keeps the drawer open');
       await page.click('#cats button[data-id=test_gorusme]');
       await page.waitForFunction(() => !document.documentElement.classList.contains('cam-cekmece-acik'));
