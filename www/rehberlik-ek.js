@@ -1,0 +1,343 @@
+/* Guidance extensions RHB11: the class report file, the yearly plan's goal layer with the
+   goal bank, the e-Rehberlik preparation, and the encrypted backup and class handover.
+   The pure parts live in guidance/ (rapor.js, plan-yillik.js, yedek.js) and the screens in
+   guidance/*-ekran.js; this file binds them to the page's storage and modules and installs
+   them from a start-up hook once the class-list module has finished its own. */
+var RHB11 = (function (G) {
+  'use strict';
+
+  var SURUM = '1.1.7';
+  var ARACLAR = [
+    { id: 'rhb_hedef', kat: 'Rehberlik', baslik: function (yil) { return 'Yıllık Hedef ve Etkinlik Bankası (' + yil + ')'; } },
+    { id: 'rhb_erehberlik', kat: 'Rehberlik', baslik: function () { return 'e-Rehberlik\'e Giriş Hazırlığı (kopyala-yapıştır)'; } },
+    { id: 'rhb_rapor', kat: 'Sınıf Listeleri ve Kayıtlar', baslik: function () { return 'Sınıf Rapor Dosyası (rehberlik servisine)'; } },
+    { id: 'rhb_yedek', kat: 'Sınıf Listeleri ve Kayıtlar', baslik: function () { return 'Şifreli Yedek ve Sınıf Devri'; } },
+  ];
+  // Titles of the screens themselves (the goal bank's list entry carries the year, its screen not).
+  var EKRAN_BASLIK = {
+    rhb_hedef: 'Yıllık Hedef ve Etkinlik Bankası',
+    rhb_erehberlik: 'e-Rehberlik\'e Giriş Hazırlığı (kopyala-yapıştır)',
+    rhb_rapor: 'Sınıf Rapor Dosyası (rehberlik servisine)',
+    rhb_yedek: 'Şifreli Yedek ve Sınıf Devri',
+  };
+
+  // Looks of this subsystem's screens: cards, warnings, copy lines.
+  var STIL = [
+    '.rhb11 .kart{background:#fff;border:1px solid var(--line,#e7d7c9);border-radius:16px;padding:12px 16px;margin:12px 0}',
+    '.rhb11 .kart h3{margin:0 0 8px}',
+    '.rhb11 .uyari{border:2px solid #b45309;background:#fffbeb;border-radius:12px;padding:8px 12px;margin:8px 0}',
+    '.rhb11 .kucuk{font-size:14px;color:#555}',
+    '.rhb11 table.rhb-tablo{border-collapse:collapse;width:100%;max-width:900px;background:#fff;margin:8px 0}',
+    '.rhb11 table.rhb-tablo th,.rhb11 table.rhb-tablo td{border:1px solid #999;padding:6px 8px;text-align:left;vertical-align:top}',
+    '.rhb11 table.rhb-tablo th{background:#f2ebe4}',
+    '.rhb11 table.rhb-tablo td.sayi{text-align:right;width:6em}',
+    '.rhb11 .alan-satir{display:grid;grid-template-columns:9em 1fr auto;gap:8px;align-items:start;margin:6px 0}',
+    '.rhb11 .alan-metin{background:#f3f4f6;border-radius:8px;padding:6px 10px;white-space:pre-wrap;min-height:1.4em}',
+    '.rhb11 .alan-satir button,.rhb11 td button{min-height:40px;padding:6px 12px}',
+    '.rhb11 .kart.girildi{opacity:.55}',
+    '.rhb11 .kart h3 label{font-weight:400;font-size:16px;margin-left:8px}',
+    '.rhb11 .kart .form{border:0;padding:0;background:none}',
+    '@media (max-width:800px){.rhb11 .alan-satir{grid-template-columns:1fr}.rhb11 table.rhb-tablo{display:block;overflow-x:auto}}',
+  ].join('\n');
+
+  function depo() {
+    try { return typeof localStorage === 'object' && localStorage ? localStorage : null; } catch { return null; }
+  }
+
+  function jsonOku(k, varsayilan) {
+    try {
+      var t = depo().getItem(k);
+      if (t == null) return varsayilan;
+      var v = JSON.parse(t);
+      return v == null ? varsayilan : v;
+    } catch {
+      return varsayilan;
+    }
+  }
+
+  function ek() { return typeof QXEK === 'object' && QXEK ? QXEK : {}; }
+
+  // Class key as the class-list module writes it; a plain upper-case form until it is there.
+  function norm(s) {
+    var E = ek();
+    if (typeof E.sinifNorm === 'function') return E.sinifNorm(s);
+    var t = String(s == null ? '' : s).trim();
+    if (!t) return '';
+    if (typeof NGC === 'object' && NGC && typeof NGC.sinifCoz === 'function') {
+      var k = NGC.sinifCoz(t);
+      if (k) return k;
+    }
+    var u = t.toLocaleUpperCase('tr-TR');
+    var m = /^(\d{1,2}|ANA|HAZ)\s*[-/.]?\s*([A-ZÇĞİÖŞÜ])$/.exec(u);
+    return m ? m[1] + '-' + m[2] : u.replace(/\s+/g, '');
+  }
+
+  function ogrenciler(s) {
+    var E = ek();
+    if (typeof E.ogrenciler === 'function') return E.ogrenciler(s) || [];
+    var st = jsonOku('qx_siniflar', {}), k = norm(s);
+    return st[k] && Array.isArray(st[k].ogrenciler) ? st[k].ogrenciler : [];
+  }
+
+  function hazirSiniflar() {
+    var E = ek();
+    if (typeof E.hazirAnahtarlar === 'function') return E.hazirAnahtarlar();
+    return Object.keys(jsonOku('qx_siniflar', {})).filter(function (k) { return k.charAt(0) !== '?'; }).sort();
+  }
+
+  function kayitlar() {
+    var E = ek();
+    if (typeof E.kayitlar === 'function') return E.kayitlar() || [];
+    var k = jsonOku('qx_rehber_kayit', []);
+    return Array.isArray(k) ? k : [];
+  }
+
+  function birlestir(m) {
+    var E = ek();
+    if (typeof E.birlestir === 'function') return E.birlestir(m);
+    // Same rule as the class-list merge: the class's list is replaced as a whole.
+    var st = jsonOku('qx_siniflar', {}), n = 0, s = 0;
+    Object.keys(m).forEach(function (k) {
+      var l = (m[k] || []).filter(function (o) { return o && (o.no || o.ad); }).map(function (o) {
+        return { no: String(o.no == null ? '' : o.no).trim(), ad: String(o.ad == null ? '' : o.ad).trim() };
+      });
+      if (!l.length) return;
+      st[norm(k) || k] = { zaman: Date.now(), ogrenciler: l };
+      n += l.length;
+      s++;
+    });
+    if (s) depo().setItem('qx_siniflar', JSON.stringify(st));
+    return { sinif: s, ogrenci: n };
+  }
+
+  function profil() {
+    if (G.P && typeof G.P === 'object') return G.P;
+    return jsonOku('qx_profil_v1', {});
+  }
+
+  function uygulama() {
+    var p = G.QX_PAKET;
+    var ad = p && typeof p === 'object' && String(p.ad || '').trim() ? String(p.ad).trim() : 'Kestrova';
+    return ad + ' ' + SURUM;
+  }
+
+  function buYil() {
+    return G.QX && typeof G.QX.egitimYili === 'function' ? G.QX.egitimYili() : BEP_HAVUZ.buYil();
+  }
+
+  function formDegeri(id) {
+    var v = jsonOku('qx_f_' + id, null);
+    return v && typeof v === 'object' && !Array.isArray(v) ? v : null;
+  }
+
+  /* ---- operations ---- */
+
+  function raporVeri(sinif, egitimYili) {
+    return RHB_RAPOR.raporVeri({
+      sinif: sinif,
+      egitimYili: egitimYili,
+      kayitlar: kayitlar(),
+      ogrenciSayisi: ogrenciler(norm(sinif)).length,
+      risk: formDegeri('rhb_risk'),
+      yilsonu: formDegeri('ev_rehber_yilsonu'),
+      profil: profil(),
+      uygulama: uygulama(),
+      norm: norm,
+    });
+  }
+
+  function sifrele(veri, parola, tur) {
+    return RHB_YEDEK.sifrele(veri, parola, tur, { uygulama: uygulama() });
+  }
+
+  function coz(zarf, parola) { return RHB_YEDEK.coz(zarf, parola); }
+
+  function tumVeri() { return RHB_YEDEK.tumVeri(depo()); }
+
+  function devirVeri(sinif) {
+    return RHB_YEDEK.devirVeri(depo(), sinif, { norm: norm, ogrenciler: ogrenciler });
+  }
+
+  function devirAl(D, ustuneYaz) {
+    return RHB_YEDEK.devirAl(depo(), D, !!ustuneYaz, { norm: norm, birlestir: birlestir });
+  }
+
+  function geriYukle(veri) { return RHB_YEDEK.geriYukle(depo(), veri); }
+
+  function planSatirlari() {
+    var tpl = G.QX && typeof G.QX.get === 'function' ? G.QX.get(RHB_PLAN.ID) : null;
+    if (!tpl) return null;
+    var varsayilan = typeof G.QX.defaults === 'function' ? G.QX.defaults : null;
+    return RHB_PLAN.planSatirlari(tpl, formDegeri(RHB_PLAN.ID), profil(), varsayilan);
+  }
+
+  /* ---- small page helpers shared by the screens ---- */
+
+  function indir(metin, ad) {
+    var url = URL.createObjectURL(new Blob([metin], { type: 'application/json' }));
+    var a = document.createElement('a');
+    a.href = url;
+    a.download = ad;
+    document.body.appendChild(a);
+    a.click();
+    a.remove();
+    setTimeout(function () { URL.revokeObjectURL(url); }, 3000);
+  }
+
+  // Clipboard first; the copy command as fallback; a clear message when both fail.
+  function kopyala(metin, dugme) {
+    function oldu() {
+      if (!dugme) return;
+      if (!dugme.dataset.rhbMetin) dugme.dataset.rhbMetin = dugme.textContent;
+      clearTimeout(dugme._rhbSaat);
+      dugme.textContent = 'Kopyalandı ✓';
+      dugme.style.background = '#2e7d32';
+      dugme.style.color = '#fff';
+      dugme.style.borderColor = '#2e7d32';
+      dugme._rhbSaat = setTimeout(function () {
+        dugme.textContent = dugme.dataset.rhbMetin;
+        delete dugme.dataset.rhbMetin;
+        dugme.style.background = dugme.style.color = dugme.style.borderColor = '';
+      }, 1400);
+    }
+    function yedekYol() {
+      var ta = document.createElement('textarea');
+      ta.value = metin;
+      ta.setAttribute('readonly', '');
+      ta.style.position = 'fixed';
+      ta.style.left = '-9999px';
+      ta.style.top = '0';
+      document.body.appendChild(ta);
+      var odak = document.activeElement;
+      try {
+        ta.select();
+        // A copy command that reports false has copied nothing: say so instead of a false tick.
+        if (!document.execCommand('copy')) throw new Error('kopyalanamadı');
+        oldu();
+      } catch {
+        if (typeof G.msg === 'function') G.msg('Kopyalanamadı; metni elle seçip kopyalayın.', true);
+      } finally {
+        ta.remove();
+        if (odak && typeof odak.focus === 'function') odak.focus();
+      }
+    }
+    var pano = typeof navigator === 'object' && navigator.clipboard;
+    if (pano && typeof pano.writeText === 'function') {
+      return pano.writeText(metin).then(oldu, yedekYol);
+    }
+    yedekYol();
+    return Promise.resolve();
+  }
+
+  // Class input with the ready classes as suggestions, preset to the first of them.
+  function sinifGirdisi(id) {
+    var siniflar = hazirSiniflar();
+    var dl = G.h('datalist', { id: id + 'Liste' }, siniflar.map(function (k) { return G.h('option', { value: k }); }));
+    var inp = G.h('input', { id: id, name: 'sinif', list: id + 'Liste', placeholder: 'ör. 9-A', autocomplete: 'off' });
+    inp.value = siniflar[0] || '';
+    return { girdi: inp, liste: dl };
+  }
+
+  function ekranAc(id) {
+    var baslik = EKRAN_BASLIK[id];
+    var E = ek();
+    var w;
+    if (typeof E.aracEkrani === 'function') {
+      w = E.aracEkrani(id, baslik);
+    } else {
+      G.cur = { id: id, baslik: baslik, kaynak: '' };
+      if (typeof G.cats === 'function') G.cats();
+      if (typeof G.land === 'function') G.land(false);
+      w = document.getElementById('work');
+      w.replaceChildren(G.h('h2', { text: baslik }), G.msgKutusu());
+    }
+    w.classList.add('rhb11');
+    RHB_EKRANLAR[id](w, R);
+  }
+
+  var R = {
+    SURUM: SURUM,
+    HEDEF: typeof BEP_HAVUZ === 'object' ? BEP_HAVUZ.HEDEF : {},
+    raporVeri: raporVeri,
+    sifrele: sifrele,
+    coz: coz,
+    tumVeri: tumVeri,
+    devirVeri: devirVeri,
+    devirAl: devirAl,
+    geriYukle: geriYukle,
+    planSatirlari: planSatirlari,
+    norm: norm,
+    buYil: buYil,
+    hazirSiniflar: hazirSiniflar,
+    ogrenciler: ogrenciler,
+    kayitlar: kayitlar,
+    uygulama: uygulama,
+    jsonOku: jsonOku,
+    indir: indir,
+    kopyala: kopyala,
+    sinifGirdisi: sinifGirdisi,
+    hazir: false,
+  };
+
+  if (typeof document === 'undefined') return R;
+
+  // The plan template exists before any start-up hook, so the class-list hook can extend it.
+  if (G.QX && Array.isArray(G.QX.T)) RHB_PLAN.kaydet(G.QX.T);
+
+  function kur() {
+    var QX = G.QX;
+    var paket = G.QX_PAKET && typeof G.QX_PAKET === 'object' ? G.QX_PAKET : {};
+    var sinifSurumu = paket.tur === 'sinif';
+
+    var plan = QX.get(RHB_PLAN.ID) || RHB_PLAN.kaydet(QX.T);
+    RHB_PLAN.ornekUygula(plan);
+    RHB_PLAN.hedefUygula(plan);
+
+    var yil = buYil();
+    ARACLAR.forEach(function (a) {
+      if (QX.get(a.id)) return;
+      QX.T.push({
+        id: a.id, kat: a.kat, baslik: a.baslik(yil), kaynak: 'Kestrova ' + SURUM + ' (özgün)',
+        alan: [], qxx: true, build: function () { return []; },
+      });
+    });
+    // The counsellor's school summary belongs to the full edition only; it is not built here.
+
+    var haric = Array.isArray(paket.haric) ? paket.haric.slice() : [];
+    if (sinifSurumu) haric.push('rhb_icmal');
+    for (var i = QX.T.length - 1; i >= 0; i--) if (QX.T[i] && haric.indexOf(QX.T[i].id) >= 0) QX.T.splice(i, 1);
+
+    // Outermost wrapper of the dispatcher; the whole chain is listed in core/kayit.js.
+    G.selSar('__rhb11', function (onceki, args) {
+      var id = args[0];
+      if (EKRAN_BASLIK[id] && QX.get(id) && RHB_EKRANLAR[id]) return ekranAc(id);
+      return onceki.apply(this, args);
+    });
+
+    if (typeof G.baslikYaz === 'function') G.baslikYaz();
+    if (!document.getElementById('rhb11-baslik')) {
+      document.head.appendChild(G.h('style', { id: 'rhb11-baslik', text: 'header h1{min-width:min(100%,340px)}' }));
+    }
+    if (!document.getElementById('rhb11-stil')) document.head.appendChild(G.h('style', { id: 'rhb11-stil', text: STIL }));
+    if (typeof G.cats === 'function') G.cats();
+    R.hazir = true;
+  }
+
+  // Deferred one turn, then waits for the class-list module's hook (every 40 ms); after
+  // ten seconds it installs anyway so that these tools never go missing.
+  function kanca() {
+    var deneme = 0;
+    setTimeout(function dene() {
+      var hazir = typeof G.sel === 'function' && typeof G.selSar === 'function' && G.QX && Array.isArray(G.QX.T) &&
+        ek().hazir === true;
+      if (!hazir && ++deneme < 250) return setTimeout(dene, 40);
+      if (typeof G.sel !== 'function' || typeof G.selSar !== 'function' || !G.QX || !Array.isArray(G.QX.T)) return;
+      kur();
+    }, 0);
+  }
+  if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', kanca);
+  else kanca();
+
+  return R;
+})(typeof window !== 'undefined' ? window : globalThis);
+if (typeof module === 'object' && module.exports) module.exports = RHB11;
