@@ -110,3 +110,22 @@ test('course name of the curriculum rule comes from the context', () => {
   assert.ok(gorusMetni('Yıllık planlar', { ders: 'Matematik' }).startsWith('Matematik dersinin Türkiye Yüzyılı'));
   assert.ok(gorusMetni('Yıllık planlar', {}).startsWith('Dersin Türkiye Yüzyılı'));
 });
+
+test('the engine prints the sentence after the shortened item and passes the full text and context', () => {
+  const QX = require('../../www/core/qx.js');
+  assert.equal(QX.gorusMetni, gorusMetni, 'installed on the engine at load');
+  const calls = [];
+  QX.gorusMetni = (t, c) => { calls.push([t, c]); return gorusMetni(t, c); };
+  try {
+    const c = { bas: 'Ayşe Yılmaz', kim: 'kurul' };
+    const b = QX.gorusmeBlok(['Açılış ve yoklama.', 'Dilek ve temenniler,,', { madde: 'Veli iş birliği', durum: '' }], {}, c);
+    assert.deepEqual(b[0], { t: 'h2', x: 'GÜNDEM MADDELERİNİN GÖRÜŞÜLMESİ' });
+    assert.ok(b[1].x.startsWith('1. Açılış ve yoklama: Toplantı başkanı Ayşe Yılmaz toplantıyı açtı;'));
+    assert.ok(b[2].x.startsWith('2. Dilek ve temenniler,: Kurul üyeleri dilek'));
+    assert.ok(b[3].x.startsWith('3. Veli iş birliği: Konu kurul üyelerince görüşüldü'));
+    assert.deepEqual(calls.map((x) => x[0]), ['Açılış ve yoklama.', 'Dilek ve temenniler,,', 'Veli iş birliği']);
+    assert.ok(calls.every((x) => x[1] === c));
+  } finally {
+    QX.gorusMetni = gorusMetni;
+  }
+});
