@@ -5,7 +5,7 @@ set -euo pipefail
 
 RUN_DEBS=(cmake g++ make libboost-dev)
 TEST_DEBS=(libgtest-dev googletest clang-format chromium xvfb xauth nginx wrk
-           python3-docx libreoffice-writer-nogui libreoffice-calc-nogui poppler-utils unzip zip iproute2
+           python3-docx python3-cryptography libreoffice-writer-nogui libreoffice-calc-nogui poppler-utils unzip zip iproute2
            mingw-w64 wine64 wine icoutils imagemagick)
 
 say() { printf '\033[1m==> %s\033[0m\n' "$*"; }

@@ -97,6 +97,26 @@ test('full backup: refuses weak passwords, encrypts, and restores everything aft
     await page.setInputFiles('#rhbAcDosya', dl.file);
     assert.equal(await page.innerText('#rhbSecilen'), 'Seçilen: ' + dl.name);
 
+    // Damaged or foreign files: a clear message each, nothing written.
+    const kotu = [
+      ['bozuk.rhbyedek', 'bu bir yedek değil', /^Dosya okunamadı: geçerli bir JSON metni değil/],
+      ['baska.json', '{"name":"başka program","items":[1,2]}', /^Bu dosya Kestrova şifreli dosyası değil\.$/],
+      ['yarim.rhbyedek', metin.slice(0, Math.floor(metin.length / 2)), /^Dosya okunamadı: geçerli bir JSON metni değil/],
+      ['tekrar.rhbyedek', metin.replace('"tekrar": 250000', '"tekrar": 900000000000'), /tekrar sayısı 1\.000 ile 10\.000\.000 arasında olmalı/],
+    ];
+    for (const [ad, icerik, beklenen] of kotu) {
+      const yol = path.join(path.dirname(dl.file), ad);
+      fs.writeFileSync(yol, icerik);
+      await page.setInputFiles('#rhbAcDosya', yol);
+      await page.fill('#rhbAcParola', PAROLA);
+      await page.evaluate(() => { document.getElementById('msg').textContent = ''; });
+      await page.click('#rhbDosyaAc');
+      await page.waitForFunction(() => document.getElementById('msg').textContent !== '');
+      assert.match(await mesaj(page), beklenen, ad);
+    }
+    assert.equal((await depo(page)).qx_siniflar, undefined);
+    await page.setInputFiles('#rhbAcDosya', dl.file);
+
     await page.fill('#rhbAcParola', 'yanlış parola');
     await page.click('#rhbDosyaAc');
     await page.waitForFunction(() => document.getElementById('msg').textContent === 'Parola yanlış ya da dosya bozuk.');

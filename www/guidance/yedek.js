@@ -22,8 +22,8 @@ var RHB_YEDEK = (function () {
     yabanci: 'Bu dosya Kestrova şifreli dosyası değil.',
     yanlis: 'Parola yanlış ya da dosya bozuk.',
     kdf: 'Dosyanın şifreleme bilgileri geçersiz (anahtar türetme yöntemi tanınmıyor); dosya bozuk ya da başka bir programa ait.',
-    tekrar: 'Dosyanın şifreleme bilgileri geçersiz (tekrar sayısı ' + TEKRAR_EN_AZ + ' ile ' +
-      TEKRAR_EN_COK + ' arasında olmalı); dosya bozuk ya da başka bir programa ait.',
+    tekrar: 'Dosyanın şifreleme bilgileri geçersiz (tekrar sayısı 1.000 ile 10.000.000 arasında olmalı); ' +
+      'dosya bozuk ya da başka bir programa ait.',
     icerik: 'Dosyanın içeriği okunamadı; dosya bozuk.',
     parola: 'Parola girilmedi.',
     dolu: 'Geri yükleme yapılamadı: tarayıcının depolama alanı yetmedi. Bu cihazdaki verileriniz değiştirilmedi.',
