@@ -88,6 +88,41 @@ test('each of the eleven documents opens in python-docx with its texts', { skip:
   }
 });
 
+function libreOffice() {
+  try {
+    execFileSync('soffice', ['--version'], { stdio: 'ignore', timeout: 60000 });
+    return true;
+  } catch {
+    return false;
+  }
+}
+
+test('LibreOffice turns each of the eleven documents into text', { skip: !libreOffice() && 'LibreOffice missing' }, () => {
+  const T = QXFORM.sablonlar.map((t) => ({ ...t, alan: t.alan.slice() }));
+  QXFORM.genislet(T);
+  const all = Object.fromEntries(V.sablonlar.concat(T).map((t) => [t.id, t]));
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'pelmira-lo-'));
+  try {
+    const ids = Object.keys(FORMS);
+    const files = ids.map((id) => {
+      const file = path.join(dir, id + '.docx');
+      fs.writeFileSync(file, Q.toDocx(all[id].build(P, { egitim_yili: '2026-2027', ...FORMS[id][0] })));
+      return file;
+    });
+    // A profile of its own, so a LibreOffice the user has open is never disturbed.
+    execFileSync('soffice', ['-env:UserInstallation=file://' + path.join(dir, 'lo'), '--headless',
+      '--convert-to', 'txt:Text (encoded):UTF8', '--outdir', path.join(dir, 'txt'), ...files],
+    { stdio: 'ignore', timeout: 180000 });
+    ids.forEach((id) => {
+      const txt = fs.readFileSync(path.join(dir, 'txt', id + '.txt'), 'utf8');
+      assert.ok(txt.includes('Atatürk Ortaokulu Müdürlüğü'), id);
+      assert.ok(txt.includes(FORMS[id][1][0]), `${id}: title missing`);
+    });
+  } finally {
+    fs.rmSync(dir, { recursive: true, force: true });
+  }
+});
+
 test('the two check-box lines of the consent form are not stretched by justification', { skip: !pythonDocx() && 'python3-docx missing' }, () => {
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'pelmira-forms-'));
   try {
