@@ -281,6 +281,21 @@ test('yearly plan with goal rows, goal bank and e-Rehberlik cards with ticks', a
     } else if (yil !== '2025-2026') {
       assert.match(await page.innerText('#work'), /eğitim yılı için genel hedef bu sürümde tanımlı değil/);
     }
+    // Clipboard refused: the copy command takes over; when that fails too, a clear message.
+    await ekran(page, 'rhb_erehberlik', '#rhbErhSayac');
+    const dugme = page.locator('.rhb-erh .alan-satir button').first();
+    await page.evaluate(() => {
+      navigator.clipboard.writeText = () => Promise.reject(new Error('izin yok'));
+      document.execCommand = (k) => k === 'copy';
+    });
+    await dugme.click();
+    await page.waitForFunction(() => document.querySelector('.rhb-erh .alan-satir button').textContent === 'Kopyalandı ✓');
+    await page.evaluate(() => { document.execCommand = () => { throw new Error('kopyalama kapalı'); }; });
+    await page.locator('.rhb-erh .alan-satir button').nth(1).click();
+    await page.waitForFunction(() => document.getElementById('msg').textContent !== '');
+    assert.equal(await mesaj(page), 'Kopyalanamadı; metni elle seçip kopyalayın.');
+    assert.equal(await page.locator('.rhb-erh .alan-satir button').nth(1).innerText(), 'Kopyala');
+
     await page.evaluate(() => sel('rhb_icmal'));
     assert.equal(await mesaj(page), 'Bu bölüm bu pakette yok.');
     assert.deepEqual(br.errors, []);
