@@ -153,6 +153,9 @@ window.CAM = (function (G) {
     G.addEventListener('load', satirlar, { once: true });
     genis.addEventListener('change', masa);
     masa();
+    api.kurulu = true;
+    if (typeof G.listeYeriYenile === 'function') G.listeYeriYenile();
+    genis.addEventListener('change', function () { if (typeof G.listeYeriYenile === 'function') G.listeYeriYenile(); });
   }
 
   if (typeof document !== 'undefined') {

@@ -225,7 +225,7 @@ describe('application shell', () => {
       await app.openApp(page, srv.url, { wait: '#homeCats' });
       await hazir(page);
       assert.ok(await page.evaluate(() => document.body.classList.contains('akapali')));
-      assert.match(await page.textContent('#work'), /Üstteki ☰ düğmesinden ya da aşağıdaki Bölümler listesinden/);
+      assert.match(await page.textContent('#work'), /2\) Sol alttaki ☰ menü düğmesinden ya da aşağıdaki Bölümler listesinden şablonu seçin\./);
       assert.ok(!(await page.isVisible('#q')), 'search hidden while the drawer is closed');
       await page.click('.cam-ac');
       await page.locator('#q').waitFor({ state: 'visible' });

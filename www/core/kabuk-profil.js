@@ -35,6 +35,25 @@
 
   function dar() { return G.matchMedia('(max-width: 800px)').matches; }
 
+  // Where the template list is on a narrow screen: the list toggle at the top of the page, or,
+  // once the side menu has taken the list into its drawer, the round menu button at the bottom.
+  function cekmece() { return dar() && typeof CAM === 'object' && CAM && CAM.kurulu; }
+  var YER = {
+    hosgeldin: function () {
+      return cekmece() ? 'sol alttaki "☰" menü düğmesinden'
+        : dar() ? 'sayfanın üstündeki "☰ Şablonlar ve bölümler" düğmesinden' : 'soldaki listeden';
+    },
+    adimlar: function () {
+      return cekmece() ? 'Sol alttaki ☰ menü düğmesinden ya da aşağıdaki Bölümler listesinden'
+        : dar() ? 'Üstteki ☰ düğmesinden ya da aşağıdaki Bölümler listesinden' : 'Soldan';
+    },
+  };
+  function yer(tur) { return h('span', { 'data-liste-yeri': tur, text: YER[tur]() }); }
+  // Called by the side menu once it is in place, so texts drawn before it stay true.
+  G.listeYeriYenile = function () {
+    document.querySelectorAll('[data-liste-yeri]').forEach(function (el) { el.textContent = YER[el.getAttribute('data-liste-yeri')](); });
+  };
+
   function isaretSec(kat) {
     G.katAcik[kat] = true;
     G.katAcikKaydet();
@@ -60,11 +79,8 @@
     if (G.profilEksik()) {
       w.appendChild(h('div', { class: 'welcome' }, [
         h('b', { text: 'Hoş geldiniz! 1 dakikada başlayın.' }),
-        h('p', {
-          text: 'Aşağıdaki bilgileri bir kez girin ve Kaydet\'e basın. Sonra ' +
-            (dar() ? 'sayfanın üstündeki "☰ Şablonlar ve bölümler" düğmesinden' : 'soldaki listeden') +
-            ' belgeyi seçmeniz yeterli; okul, ad, müdür ve tarih kendiliğinden yazılır.',
-        }),
+        h('p', {}, ['Aşağıdaki bilgileri bir kez girin ve Kaydet\'e basın. Sonra ', yer('hosgeldin'),
+          ' belgeyi seçmeniz yeterli; okul, ad, müdür ve tarih kendiliğinden yazılır.']),
       ]));
     }
     w.append(
@@ -108,9 +124,9 @@
         return G.msg('Profil bu cihaza kaydedilemedi (tarayıcı depolaması yazmayı reddetti): ' + err.message, true);
       }
       G.profilOkunamadi = false;
-      G.msg(dar()
-        ? 'Profil kaydedildi. Üstteki "☰ Şablonlar ve bölümler" düğmesine dokunup bir şablon seçin.'
-        : 'Profil kaydedildi. Soldaki listeden bir şablon seçebilirsiniz.');
+      G.msg(cekmece() ? 'Profil kaydedildi. Sol alttaki "☰" menü düğmesine dokunup bir şablon seçin.'
+        : dar() ? 'Profil kaydedildi. Üstteki "☰ Şablonlar ve bölümler" düğmesine dokunup bir şablon seçin.'
+          : 'Profil kaydedildi. Soldaki listeden bir şablon seçebilirsiniz.');
     }
   };
 
@@ -128,11 +144,8 @@
       h('h2', { text: 'Hoş geldiniz' }),
       G.msgKutusu(),
       h('p', { class: 'sayim', text: QX.T.length + ' şablon hazır. ' + QX.egitimYili() + ' eğitim-öğretim yılı, ' + QX.donem() + '.' }),
-      h('p', {
-        text: '1) Profilinizi bir kez girin. 2) ' +
-          (dar() ? 'Üstteki ☰ düğmesinden ya da aşağıdaki Bölümler listesinden' : 'Soldan') +
-          ' şablonu seçin. 3) Gerekirse tarih ve kararları düzenleyin. 4) Word, PDF ya da yazdır.',
-      }),
+      h('p', {}, ['1) Profilinizi bir kez girin. 2) ', yer('adimlar'),
+        ' şablonu seçin. 3) Gerekirse tarih ve kararları düzenleyin. 4) Word, PDF ya da yazdır.']),
       h('p', { class: 'kaynak', text: 'Gündem maddelerinin yanındaki etiketler (yalnızca ekranda görünür): "resmî kaynak", "uygulama örneği", "doğrulanmadı".' }),
       h('div', { class: 'bar' }, [h('button', { type: 'button', text: 'Profilimi gir', on: { click: function () { G.profil(); } } })]),
       h('h3', { text: 'Bölümler' }),
