@@ -88,6 +88,8 @@ describe('application shell', () => {
 
       await app.openApp(page, srv.url, { wait: '#homeCats' });
       await hazir(page);
+      // Modules that join after the filter add their entries; the count on display follows.
+      await page.waitForFunction(() => document.querySelector('#work p.sayim').textContent.startsWith(QX.T.length + ' '));
       const { n, ids } = await page.evaluate(() => ({ n: QX.T.length, ids: QX.T.map((e) => e.id) }));
       assert.ok(ids.includes('test_gorusme'));
       assert.ok(!ids.includes('test_zumre'), 'the package filter removed the other edition\'s template');

@@ -130,28 +130,42 @@
     }
   };
 
+  function sayimMetni() { return QX.T.length + ' şablon hazır. ' + QX.egitimYili() + ' eğitim-öğretim yılı, ' + QX.donem() + '.'; }
+  function katDugmeleri() {
+    var sira = [];
+    var say = {};
+    QX.T.forEach(function (e) {
+      if (!(e.kat in say)) { say[e.kat] = 0; sira.push(e.kat); }
+      say[e.kat]++;
+    });
+    return sira.map(function (k) {
+      return h('button', { type: 'button', class: 'sec', text: k + ' (' + say[k] + ')', on: { click: function () { isaretSec(k); } } });
+    });
+  }
+  // Modules that join after the first drawing add entries and redraw the side list; the home
+  // screen on display follows so its count is never stale.
+  G.homeYenile = function () {
+    var p = document.querySelector('#work p.sayim');
+    var b = document.getElementById('homeCats');
+    if (!p || !b) return;
+    p.textContent = sayimMetni();
+    b.replaceChildren.apply(b, katDugmeleri());
+  };
+
   G.home = function () {
     G.land(false);
     var w = document.getElementById('work');
     w.replaceChildren();
-    var sayac = [];
-    var kat = {};
-    QX.T.forEach(function (e) {
-      if (!(e.kat in kat)) { kat[e.kat] = 0; sayac.push(e.kat); }
-      kat[e.kat]++;
-    });
     w.append(
       h('h2', { text: 'Hoş geldiniz' }),
       G.msgKutusu(),
-      h('p', { class: 'sayim', text: QX.T.length + ' şablon hazır. ' + QX.egitimYili() + ' eğitim-öğretim yılı, ' + QX.donem() + '.' }),
+      h('p', { class: 'sayim', text: sayimMetni() }),
       h('p', {}, ['1) Profilinizi bir kez girin. 2) ', yer('adimlar'),
         ' şablonu seçin. 3) Gerekirse tarih ve kararları düzenleyin. 4) Word, PDF ya da yazdır.']),
       h('p', { class: 'kaynak', text: 'Gündem maddelerinin yanındaki etiketler (yalnızca ekranda görünür): "resmî kaynak", "uygulama örneği", "doğrulanmadı".' }),
       h('div', { class: 'bar' }, [h('button', { type: 'button', text: 'Profilimi gir', on: { click: function () { G.profil(); } } })]),
       h('h3', { text: 'Bölümler' }),
-      h('div', { class: 'bar', id: 'homeCats' }, sayac.map(function (k) {
-        return h('button', { type: 'button', class: 'sec', text: k + ' (' + kat[k] + ')', on: { click: function () { isaretSec(k); } } });
-      }))
+      h('div', { class: 'bar', id: 'homeCats' }, katDugmeleri())
     );
     // Extension point: the reminders module puts its this-week card under the heading.
     setTimeout(function () {

@@ -86,8 +86,9 @@
         });
       }
     });
-    if (!liste.length && !gruplar.length) kutu.appendChild(h('p', { text: 'Sonuç bulunamadı.' }));
+    if (!liste.length) kutu.appendChild(h('p', { text: 'Sonuç bulunamadı.' }));
     if (!aramaVar && ozVar() && OZ.alt) OZ.alt(kutu, { sadece: 'diger', yedek: true });
+    if (typeof G.homeYenile === 'function') G.homeYenile();
   };
 
   // Header title from the package record: the first non-blank text node of the h1 and its
