@@ -101,6 +101,8 @@ bool yeniMi(std::string_view a, std::string_view b) {
 }
 
 static bool readWhole(const fs::path& p, std::string& out) {
+    std::error_code ec;
+    if (!fs::is_regular_file(p, ec)) return false;  // a folder opens on POSIX but is no text
     std::ifstream in(p, std::ios::binary);
     if (!in) return false;
     std::ostringstream ss;

@@ -27,6 +27,8 @@ bool open(const std::string& dataDir) {
     auto size = fs::file_size(p, ec);
     if (!ec && tooBig(size)) fs::remove(p, ec);
     std::lock_guard lock(gMutex);
+    if (gFile.is_open()) gFile.close();
+    gFile.clear();
     gFile.open(p, std::ios::out | std::ios::app | std::ios::binary);
     return gFile.is_open();
 }
@@ -36,6 +38,11 @@ std::string prefix(int pid, const std::tm& t) {
     std::snprintf(buf, sizeof buf, "[%d] %04d/%02d/%02d %02d:%02d:%02d ", pid, t.tm_year + 1900,
                   t.tm_mon + 1, t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec);
     return buf;
+}
+
+void close() {
+    std::lock_guard lock(gMutex);
+    if (gFile.is_open()) gFile.close();
 }
 
 void line(const std::string& message) {

@@ -16,6 +16,9 @@ bool tooBig(std::uintmax_t size);
 // lines then go to standard error.
 bool open(const std::string& dataDir);
 
+// Back to standard error.
+void close();
+
 // "[pid] 2026/12/15 07:30:00 " before every message.
 std::string prefix(int pid, const std::tm& t);
 
