@@ -266,3 +266,21 @@ test('sociogram is empty for fewer than two students and in "Kimdir Bu?" mode', 
     .every((c) => Math.abs(dist([Number(c.a.cx), Number(c.a.cy)], [450, 450]) - 390) < 0.2));
   assert.equal(els.filter((e) => e.tag === 'line').length, 2);
 });
+
+test('sociogram: students sharing a score on an inner ring do not overlap and keep their order', () => {
+  // 30 students; 0-5 are each chosen by four classmates, so all six sit on the inner ring side by side
+  const n = 30;
+  const l = Array.from({ length: n }, (_, i) => (700 + i) + ' Öğrenci ' + i).join('\n');
+  const secim = {};
+  for (let i = 6; i < n; i++) secim[i] = [String(i % 6)];
+  const els = flat(parseSvg(S.sosyogramSVG({ liste: l, k: 1, sec: secim })));
+  const c = els.filter((e) => e.tag === 'circle' && e.a.r === '22').map((e) => [Number(e.a.cx), Number(e.a.cy)]);
+  assert.equal(c.length, n);
+  for (let i = 0; i < n; i++) {
+    assert.ok(Math.abs(dist(c[i], [450, 450]) - (i < 6 ? 90 : 390)) < 0.2, 'ring of ' + i);
+    for (let j = i + 1; j < n; j++) assert.ok(dist(c[i], c[j]) >= 44, `nodes ${i} and ${j} overlap`);
+  }
+  const ang = c.slice(0, 6).map((p) => (Math.atan2(p[1] - 450, p[0] - 450) * 180 / Math.PI + 90 + 360) % 360);
+  const unwrapped = ang.map((a) => (a > 180 ? a - 360 : a));
+  for (let i = 1; i < 6; i++) assert.ok(unwrapped[i] > unwrapped[i - 1], 'clockwise order kept');
+});

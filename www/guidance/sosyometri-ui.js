@@ -169,12 +169,32 @@
     for (var r = 0; r < k; r++) head.push((r + 1) + '. seçim');
     if (ols) head.push('Olumsuz');
     var adlar = ogr.map(ogrMetni);
-    function liste(i, deger, degisti, ad) {
-      var s = h('select', { 'aria-label': ad }, [h('option', { value: '', text: '—' })].concat(adlar.map(function (a, j) {
+    // A large list would put rows × choices × students options on the page at once and freeze
+    // it; there each selection holds only its current choice until it is opened.
+    var tembel = ogr.length > 60;
+    function doldur(s, i, deger) {
+      s.replaceChildren.apply(s, [h('option', { value: '', text: '—' })].concat(adlar.map(function (a, j) {
         return j === i ? null : h('option', { value: String(j), text: a });
       })));
       s.value = metin(deger);
       if (s.selectedIndex < 0) s.selectedIndex = 0;
+    }
+    function liste(i, deger, degisti, ad) {
+      var s = h('select', { 'aria-label': ad });
+      var j = S.indeks(deger, ogr.length);
+      if (!tembel) doldur(s, i, deger);
+      else {
+        s.append(h('option', { value: '', text: '—' }));
+        if (j >= 0 && j !== i) s.append(h('option', { value: String(j), text: adlar[j] }));
+        s.value = j >= 0 && j !== i ? String(j) : '';
+        var ac = function () {
+          if (s.options.length > 2 || s.dataset.dolu) return;
+          s.dataset.dolu = '1';
+          doldur(s, i, s.value);
+        };
+        s.addEventListener('focus', ac);
+        s.addEventListener('pointerdown', ac);
+      }
       s.addEventListener('change', function () { degisti(s.value); upd(); });
       return s;
     }

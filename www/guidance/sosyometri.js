@@ -309,26 +309,40 @@ var QXSOS = (function () {
   // clockwise). Neighbours whose circles would overlap (similar scores on an inner ring) are
   // eased apart along their own ring, so the radius still tells the score; list order stays.
   function yerlesim(R) {
-    var n = R.length, D = 52;
-    var a = R.map(function (r, i) { return (i / n * 360 - 90) * Math.PI / 180; });
-    var yer = function (i) { return { x: 450 + R[i] * Math.cos(a[i]), y: 450 + R[i] * Math.sin(a[i]) }; };
-    for (var tur = 0; n <= 80 && tur < 80; tur++) {
+    var n = R.length, D = 52, TUR = 2 * Math.PI;
+    var a = R.map(function (r, i) { return i / n * TUR; });
+    var yaz = function () {
+      return R.map(function (r, i) {
+        var t = a[i] - Math.PI / 2;
+        return { x: 450 + r * Math.cos(t), y: 450 + r * Math.sin(t) };
+      });
+    };
+    // Beyond a large class the rings are full anyway; easing would only cost time.
+    if (n > 80) return yaz();
+    // Smallest angle at which two nodes on radii r and q are D apart.
+    var enAz = R.map(function (r) {
+      return R.map(function (q) {
+        var c = (r * r + q * q - D * D) / (2 * r * q);
+        return c <= -1 ? Math.PI : c >= 1 ? 0 : Math.acos(c);
+      });
+    });
+    for (var tur = 0; tur < 300; tur++) {
       var oynadi = false;
       for (var i = 0; i < n; i++) {
-        for (var j = i + 1; j < n; j++) {
+        for (var s = 1; s < n; s++) {
+          var j = (i + s) % n;
           if (Math.abs(R[i] - R[j]) >= D) continue;
-          var p = yer(i), q = yer(j), d = Math.sqrt((p.x - q.x) * (p.x - q.x) + (p.y - q.y) * (p.y - q.y));
-          if (d >= D - 0.5) continue;
-          var fark = Math.atan2(Math.sin(a[j] - a[i]), Math.cos(a[j] - a[i]));
-          var yon = fark < 0 ? -1 : 1;
-          var adim = (D - d) / Math.max(R[i], R[j]) / 2;
-          a[i] -= yon * adim; a[j] += yon * adim;
+          var aralik = a[j] + (i + s >= n ? TUR : 0) - a[i];
+          if (aralik >= Math.PI) continue; // that pair is looked at from the other side
+          var eksik = enAz[i][j] - aralik;
+          if (eksik <= 1e-4) continue;
+          a[i] -= eksik / 4; a[j] += eksik / 4;
           oynadi = true;
         }
       }
       if (!oynadi) break;
     }
-    return R.map(function (r, i) { return yer(i); });
+    return yaz();
   }
 
   // Sociogram: the much-chosen sit near the centre, the never-chosen on the outer ring.
