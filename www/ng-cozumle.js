@@ -30,26 +30,42 @@ var NGC = (function () {
   }
 
   function kucukTR(s) {
-    return metin(s).replace(/I/g, 'ı').replace(/İ/g, 'i').toLowerCase();
+    var t = metin(s);
+    return (/[Iİ]/.test(t) ? t.replace(/I/g, 'ı').replace(/İ/g, 'i') : t).toLowerCase();
   }
 
   var SADE_HARF = { 'ı': 'i', 'ş': 's', 'ğ': 'g', 'ü': 'u', 'ö': 'o', 'ç': 'c',
     'â': 'a', 'à': 'a', 'á': 'a', 'î': 'i', 'í': 'i', 'ì': 'i', 'û': 'u', 'ú': 'u', 'ù': 'u' };
 
+  // Runs on every cell of the first rows of every sheet, so the common plain-ASCII case takes
+  // no more passes than it needs.
   function sade(v) {
-    return kucukTR(v)
-      .replace(/i\u0307/g, 'i')
-      .replace(/[ışğüöçâàáîíìûúù]/g, function (c) { return SADE_HARF[c]; })
-      .replace(/\s+/g, ' ')
-      .trim();
+    var t = kucukTR(v);
+    if (/[^ -~]/.test(t)) {
+      t = t.replace(/i\u0307/g, 'i').replace(/[ışğüöçâàáîíìûúù]/g, function (c) { return SADE_HARF[c]; });
+    }
+    return /^\S+(?: \S+)*$/.test(t) ? t : t.replace(/\s+/g, ' ').trim();
+  }
+
+  function basligiKatla(hucre) {
+    return sade(hucre).replace(/[._:]/g, ' ').replace(/\s+/g, ' ').trim();
+  }
+
+  function sayacMi(f) {
+    return /^(s no|sno|sira|sira no|#)$/.test(f);
+  }
+
+  function noMu(f) {
+    return /okul no|okulno|ogrenci no|ogrencino|okul numarasi|ogrenci numarasi/.test(f) ||
+      /^(numara|numarasi|no)$/.test(f);
   }
 
   function alanTuru(hucre) {
-    var f = sade(hucre).replace(/[._:]/g, ' ').replace(/\s+/g, ' ').trim();
-    if (!f) return null;
-    if (/^(s no|sno|sira|sira no|#)$/.test(f)) return null;
-    if (/okul no|okulno|ogrenci no|ogrencino|okul numarasi|ogrenci numarasi/.test(f) ||
-        /^(numara|numarasi|no)$/.test(f)) return 'no';
+    // A number is never a header; most cells of the first rows are student numbers.
+    if (typeof hucre === 'number') return null;
+    var f = basligiKatla(hucre);
+    if (!f || sayacMi(f)) return null;
+    if (noMu(f)) return 'no';
     if (f === 'soyad' || f === 'soyadi') return 'soyad';
     if (/ad soyad|adsoyad|adi soyad|adisoyad|ogrenci ad/.test(f) || f === 'ad' || f === 'adi' ||
         f.indexOf('isim') === 0) return 'ad';
@@ -59,6 +75,13 @@ var NGC = (function () {
     if (/^(s|soru) ?\d{1,2}$/.test(f) || /^\d{1,2} ?(soru|s)$/.test(f)) return 'soru';
     if (/sinav|yazili|puan|notu|perf|proje|uygulama/.test(f) || f === 'not' || f.indexOf('uyg') === 0) return 'puan';
     return null;
+  }
+
+  // The cheap half of alanTuru: whether a cell is a school-number header.
+  function noBasligiMi(hucre) {
+    if (typeof hucre !== 'string') return false;
+    var f = basligiKatla(hucre);
+    return !!f && !sayacMi(f) && noMu(f);
   }
 
   function noCoz(v) {
@@ -133,8 +156,9 @@ var NGC = (function () {
     grid = Array.isArray(grid) ? grid : [];
     var baslik = -1, enIyi = 0, i, j;
     for (i = 0; i < Math.min(25, grid.length); i++) {
+      // Only a row with a number header can be the header; most rows are students.
+      if (!satirAl(grid, i).some(noBasligiMi)) continue;
       var turler = satirAl(grid, i).map(alanTuru);
-      if (turler.indexOf('no') < 0) continue;
       var farkli = {};
       turler.forEach(function (t) { if (t) farkli[t] = 1; });
       var puan = Object.keys(farkli).length + 1;
