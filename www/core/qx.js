@@ -39,11 +39,12 @@ var QX = (function () {
   var tatilSet = {};
   TATIL.forEach(function (d) { tatilSet[d] = true; });
 
-  // Any value as text: null/undefined give '', numbers their decimal form.
-  // Objects whose conversion throws give '' so that no renderer ever throws.
+  // Any value as text: null/undefined give '', numbers their decimal form. A record
+  // where a text belongs is a producer's slip; it prints as nothing, not "[object Object]".
   function s(v) {
     if (v == null) return '';
     if (typeof v === 'string') return v;
+    if (typeof v === 'object' && !Array.isArray(v)) return '';
     try { return String(v); } catch { return ''; }
   }
 
