@@ -121,7 +121,8 @@ test('page setup: portrait, landscape anywhere, column sections', () => {
 test('runs, paragraphs and escaping', () => {
   const rPr = '<w:rPr><w:rFonts w:ascii="Times New Roman" w:hAnsi="Times New Roman" w:cs="Times New Roman"/>';
   const x = QX.toDocXml([{ t: 'p', x: 'a\n\nc & <d> "e"' }]);
-  assert.ok(x.includes('<w:p><w:pPr><w:spacing w:after="120"/><w:jc w:val="both"/></w:pPr>' +
+  // A justified paragraph with line breaks would be stretched line by line, so it is left-aligned.
+  assert.ok(x.includes('<w:p><w:pPr><w:spacing w:after="120"/><w:jc w:val="left"/></w:pPr>' +
     '<w:r>' + rPr + '<w:sz w:val="24"/></w:rPr><w:t xml:space="preserve">a</w:t></w:r>' +
     '<w:r>' + rPr + '<w:sz w:val="24"/></w:rPr><w:br/><w:t xml:space="preserve"></w:t></w:r>' +
     '<w:r>' + rPr + '<w:sz w:val="24"/></w:rPr><w:br/><w:t xml:space="preserve">c &amp; &lt;d&gt; &quot;e&quot;</w:t></w:r></w:p>'));
@@ -133,6 +134,7 @@ test('runs, paragraphs and escaping', () => {
   ];
   for (const [b, want] of styles) assert.ok(QX.toDocXml([b]).includes(want), b.t);
   assert.ok(QX.toDocXml([{ t: 'p' }]).includes('<w:t xml:space="preserve"></w:t>'), 'missing text is an empty run');
+  assert.ok(QX.toDocXml([{ t: 'p', x: 'tek satır' }]).includes('<w:jc w:val="both"/>'));
 });
 
 test('tables: borders, grid, head shading, kv bold labels, sizes', () => {

@@ -107,6 +107,7 @@ var MEBK = (function () {
     bekleyen: function () { return bekleyenKayit; },
   };
 })();
+/* exported MEB */
 var MEB = MEBK.MEB;
 
 if (typeof module === 'object' && module.exports) module.exports = MEBK;
