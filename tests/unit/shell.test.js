@@ -162,3 +162,12 @@ test('one-per-line text areas become row editors; other fields stay', () => {
     ['select', undefined],
   ]);
 });
+
+test('the standalone privacy page carries the same text as the page\'s privacy screen', () => {
+  const fs = require('node:fs');
+  const www = (f) => fs.readFileSync(require.resolve('../../www/' + f), 'utf8');
+  const sablon = www('index.html').match(/<template id="privacy">([\s\S]*?)<\/template>/)[1].trim();
+  const sayfa = www('gizlilik.html');
+  assert.ok(sablon.length > 1000);
+  assert.ok(sayfa.includes(sablon), 'gizlilik.html holds the text of <template id="privacy">');
+});

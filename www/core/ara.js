@@ -93,6 +93,8 @@ var GS = (function () {
       res.replaceChildren();
       if (!metin.trim()) { res.classList.add('hidden'); return; }
       res.classList.remove('hidden');
+      // Sticks right under the sticky header, whose height depends on how it wrapped.
+      res.style.top = dar.matches ? '' : header.offsetHeight + 'px';
       var bul = find(metin);
       res.appendChild(h('div', { class: 'gsHead' }, [
         h('span', { id: 'gsSay', text: bul.length + ' sonuç: "' + metin + '"' }),
