@@ -143,6 +143,9 @@ Kind DiskTree::read(const std::string& rel, Blob& out) const {
     std::ifstream in(joinBelow(root_, rel), std::ios::binary);
     if (!in) return errno == EACCES ? Kind::denied : Kind::error;
     auto data = std::make_shared<std::string>();
+    std::error_code ec;
+    auto size = fs::file_size(joinBelow(root_, rel), ec);
+    if (!ec) data->reserve(size);
     char buf[65536];
     while (in.read(buf, sizeof buf) || in.gcount() > 0) data->append(buf, in.gcount());
     if (in.bad()) return Kind::error;
