@@ -1,11 +1,11 @@
 #include "logfile.h"
 
+#include <atomic>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <mutex>
 
 #include "paths.h"
 #include "platform.h"
@@ -15,7 +15,16 @@ namespace fs = std::filesystem;
 namespace pelmira::logfile {
 
 namespace {
-std::mutex gMutex;
+// Log lines are rare and short; a spin lock keeps two threads' lines whole without needing
+// std::mutex, which the mingw build's win32 thread model lacks.
+std::atomic_flag gBusy = ATOMIC_FLAG_INIT;
+struct Guard {
+    Guard() {
+        while (gBusy.test_and_set(std::memory_order_acquire)) {
+        }
+    }
+    ~Guard() { gBusy.clear(std::memory_order_release); }
+};
 std::ofstream gFile;
 }  // namespace
 
@@ -26,7 +35,7 @@ bool open(const std::string& dataDir) {
     std::error_code ec;
     auto size = fs::file_size(p, ec);
     if (!ec && tooBig(size)) fs::remove(p, ec);
-    std::lock_guard lock(gMutex);
+    Guard lock;
     if (gFile.is_open()) gFile.close();
     gFile.clear();
     gFile.open(p, std::ios::out | std::ios::app | std::ios::binary);
@@ -41,14 +50,14 @@ std::string prefix(int pid, const std::tm& t) {
 }
 
 void close() {
-    std::lock_guard lock(gMutex);
+    Guard lock;
     if (gFile.is_open()) gFile.close();
 }
 
 void line(const std::string& message) {
     std::string text =
         prefix(plat::processId(), plat::localTime(std::time(nullptr))) + message + "\n";
-    std::lock_guard lock(gMutex);
+    Guard lock;
     if (gFile.is_open()) {
         gFile << text;
         gFile.flush();
