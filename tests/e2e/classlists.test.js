@@ -1,5 +1,5 @@
 'use strict';
-/* global window, document */
+/* global window, document, DataTransfer, DragEvent */
 // Class lists end to end: import through the chooser, pick a student in a guidance form,
 // export and see one record, then fill the monthly report from the records.
 const test = require('node:test');
@@ -60,6 +60,19 @@ test('class lists, student picker, record book and monthly report', async (t) =>
     await p.waitForFunction(() => !/9-B/.test(document.getElementById('qxekListe').textContent));
   });
 
+  await t.test('files dropped on the drop zone are imported too', async () => {
+    const dosyalar = ['AMP_-_9._S_n_f_A_B_L_S_M_Sinif_Listesi.xls', 'e-okul-liste-1254.csv']
+      .map((ad) => ({ ad, b64: fs.readFileSync(fx(ad)[0]).toString('base64') }));
+    await p.evaluate((liste) => {
+      const dt = new DataTransfer();
+      for (const { ad, b64 } of liste) dt.items.add(new File([Uint8Array.from(atob(b64), (c) => c.charCodeAt(0))], ad));
+      document.getElementById('qxekBirak').dispatchEvent(new DragEvent('drop', { dataTransfer: dt, bubbles: true, cancelable: true }));
+    }, dosyalar);
+    await p.waitForFunction(() => document.getElementById('msg').textContent === '2 sınıf, 9 öğrenci kaydedildi.');
+    assert.equal(await satir('9-A').locator('td').nth(1).textContent(), '3');
+    assert.equal(await satir('11-F').locator('td').nth(1).textContent(), '6');
+  });
+
   await t.test('a guidance form offers classes and students, and two exports write one record', async () => {
     await p.evaluate(() => window.sel('rehber_ogrenci_gorusme'));
     await p.waitForSelector('#dform');
@@ -67,7 +80,7 @@ test('class lists, student picker, record book and monthly report', async (t) =>
     const ogr = p.locator('#dform input[name="ogrenci"]');
     assert.equal(await sinif.getAttribute('list'), 'qxekDLSinif');
     assert.equal(await ogr.getAttribute('list'), 'qxekDLOgr');
-    assert.deepEqual(await p.$$eval('#qxekDLSinif option', (o) => o.map((x) => x.value)), ['10-C', '11-F']);
+    assert.deepEqual(await p.$$eval('#qxekDLSinif option', (o) => o.map((x) => x.value)), ['9-A', '10-C', '11-F']);
 
     await sinif.fill('11-F');
     await ogr.focus();
@@ -91,6 +104,38 @@ test('class lists, student picker, record book and monthly report', async (t) =>
     await p.evaluate(() => window.sel('rehber_ogrenci_gorusme'));
     await p.waitForSelector('#dform input[name="ogrenci"][data-qxek="o"]');
     assert.equal(await p.locator('input[data-qxek="o"]').count(), 1);
+  });
+
+  await t.test('fields are found by name and label; initials, the 600 rule and untouched controls', async () => {
+    await p.evaluate(() => {
+      // Twenty classes of 35: with no class chosen, whole classes are offered until 600 is passed.
+      const m = {};
+      for (let i = 0; i < 20; i++) m[`10-${'ABCDEFGHIJKLMNOPRSTU'[i]}`] = Array.from({ length: 35 }, (_, j) => ({ no: String(5000 + i * 35 + j), ad: 'Deniz Su Ak' }));
+      m['?bekleyen'] = [{ no: '1', ad: 'Bekleyen Öğrenci' }];
+      window.QXEK.birlestir(m);
+      const w = document.getElementById('work');
+      w.innerHTML = '<div class="form"><label>Sınıf (şube)<input type="text"></label>' +
+        '<label>Öğrenci (baş harfleri)<input type="text" id="bh"></label><label>Öğrenci adı soyadı<input id="tam"></label>' +
+        '<label>Tarih<input type="date"></label><label>Sınıf listesi<select><option>a</option></select></label>' +
+        '<label>Notlar<input type="text" id="not"></label><label>Sınıf<input type="number" id="sayi"></label></div>';
+    });
+    await p.waitForSelector('#bh[data-qxek="o"]');
+    assert.deepEqual(await p.$$eval('#work input', (l) => l.map((i) => i.getAttribute('data-qxek'))), ['s', 'o', 'o', null, null, null]);
+    assert.ok(!(await p.$$eval('#qxekDLSinif option', (o) => o.map((x) => x.value))).includes('?bekleyen'));
+    await p.fill('#work input[data-qxek="s"]', '9A');
+    await p.focus('#bh');
+    const bh = await p.$$eval('#qxekDLOgr option', (o) => o.map((x) => x.value));
+    // 9-A (3), then whole classes of 35 until the count passes 600.
+    assert.equal(bh.length, 3 + 35 * 18);
+    assert.deepEqual([bh[0], bh[3]], ['E.S. (301)', 'D.S.A. (5000)']);
+    await p.fill('#work input[data-qxek="s"]', '10-b');
+    await p.focus('#tam');
+    assert.deepEqual((await p.$$eval('#qxekDLOgr option', (o) => o.map((x) => x.value))).slice(0, 1), ['Deniz Su Ak (5035)']);
+    await p.evaluate(() => {
+      const s = window.QXEK.siniflar();
+      for (const k of Object.keys(s)) if (k.startsWith('10-') || k.startsWith('?')) delete s[k];
+      localStorage.setItem('qx_siniflar', JSON.stringify(s));
+    });
   });
 
   await t.test('the monthly report fills its counts from the records', async () => {
