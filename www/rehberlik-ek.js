@@ -320,6 +320,9 @@ var RHB11 = (function (G) {
     }
     if (!document.getElementById('rhb11-stil')) document.head.appendChild(G.h('style', { id: 'rhb11-stil', text: STIL }));
     if (typeof G.cats === 'function') G.cats();
+    // Home still showing: draw it once more so its template count includes these tools.
+    if (!G.cur && typeof G.home === 'function' && document.getElementById('homeCats') &&
+        !(typeof G.profilEksik === 'function' && G.profilEksik())) G.home();
     R.hazir = true;
   }
 

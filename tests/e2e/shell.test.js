@@ -35,7 +35,8 @@ function testSablonlari() {
 }
 
 async function hazir(page) {
-  await page.waitForFunction(() => window.QXEK && QXEK.hazir);
+  // The guidance extensions install last (after the class-list hook) and redraw home.
+  await page.waitForFunction(() => window.QXEK && QXEK.hazir && (!window.RHB11 || window.RHB11.hazir));
 }
 
 function docxMetni(file) {
