@@ -10,7 +10,7 @@
  *                    GUNLER, TATIL, BOS (placeholder texts), BELIRLI
  *   block helpers    resmiUst, baslikBlok, bilgi, meta, imza, mudurOnay, tablo,
  *                    gundemBlok, gorusmeBlok, kararBlok, defaults
- *   rendering        preSayi, toHtml, land
+ *   rendering        preSayi, toHtml, land, metin (any value as the text a renderer prints)
  *   seam             gorusMetni(text, context) — installed by the meeting-data module;
  *                    gorusmeBlok prints a dotted placeholder while it is absent
  *   (qx-docx.js)     toDocXml, toDocx, zip, crc32, utf8, DOCX_MIME
