@@ -91,6 +91,13 @@ test('zip writes the stored layout field by field', () => {
   const total = got.reduce((n, f) => n + 30 + 46 + 2 * Buffer.byteLength(f.name) + f.size, 22);
   assert.equal(zip.length, total, 'no data descriptors, extra fields or padding');
   assert.equal(QX.zip([]).length, 22);
+  if (has('unzip')) {
+    const f = path.join(tmp, 'türkçe.zip');
+    fs.writeFileSync(f, zip);
+    execFileSync('unzip', ['-tq', f], { stdio: 'pipe' });
+    const py = 'import sys, zipfile\nz = zipfile.ZipFile(sys.argv[1])\nprint("|".join(i.filename for i in z.infolist()))';
+    assert.equal(execFileSync('/usr/bin/python3', ['-c', py, f], { encoding: 'utf8' }).trim(), 'a.txt|klasör/ğ.xml|boş');
+  }
 });
 
 test('toDocx holds exactly the three parts in order', () => {
