@@ -18,6 +18,8 @@ test.before(async () => {
     qx_f_bozuk_sihirbaz: '{bozuk',
   });
   await app.openApp(page, srv.url);
+  // the class-list hook registers the tools a turn after load
+  await page.waitForFunction(() => window.QXEK && window.QXEK.hazir);
   // A small wizard written here: two steps editing the same record, a builder that fails on demand.
   await page.evaluate(() => {
     window.testWizard = (id, extra) => window.QXX.ui.wizard(Object.assign({

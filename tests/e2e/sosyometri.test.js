@@ -45,6 +45,8 @@ test.before(async () => {
     }),
   });
   await app.openApp(page, srv.url);
+  // the class-list hook registers the tools a turn after load
+  await page.waitForFunction(() => window.QXEK && window.QXEK.hazir);
 });
 test.after(async () => { await br?.close(); await srv?.stop(); });
 
