@@ -1,5 +1,5 @@
 'use strict';
-/* global window, document, QX, QXEK -- code run inside the page */
+/* global window, document, getComputedStyle, QX, QXEK -- code run inside the page */
 // The application shell in Chromium against the launcher's server-only mode: first start,
 // profile and home, side list and searches, the form screen with its preview and Word file,
 // unknown ids, the narrow layout and damaged or refused storage.
@@ -198,12 +198,56 @@ describe('application shell', () => {
 
     it('PDF pressed twice restores the page title of before the first press', async () => {
       await page.evaluate(() => { window.__prints = 0; window.print = () => { window.__prints++; }; });
-      await page.click('#bPdf');
-      await page.click('#bPdf');
-      assert.match(await page.title(), /^Deneme_Görüşme_Tutanağı_/);
+      // Two presses within the 300 ms before the dialog: one dialog, the first title comes back.
+      await page.evaluate(() => { const b = document.getElementById('bPdf'); b.click(); b.click(); });
+      assert.match(await page.title(), /^Deneme_Görüşme_Tutanağı_\d\d\.\d\d\.\d{4}$/);
       await page.waitForFunction(() => window.__prints === 1);
       assert.equal(await page.title(), 'Pelmira');
+      await page.waitForTimeout(400);
+      assert.equal(await page.evaluate(() => window.__prints), 1);
       assert.match(await page.textContent('#msg'), /PDF olarak kaydet/);
+    });
+
+    it('side menu: collapse is kept across reloads, rows follow the header; theme and cursor helpers', async () => {
+      const rows = () => page.$$eval('.cam-alt .cam-satir', (b) => b.map((x) => x.textContent));
+      assert.deepEqual(await rows(), ['Profilim', 'Gizlilik', 'Genel arama'], 'no account or backup rows without those buttons');
+      await page.click('.cam-daralt');
+      assert.equal(await page.evaluate(() => localStorage.getItem('zy-cam-uyg')), 'kapali');
+      await page.evaluate(() => localStorage.setItem('zy_tema', 'koyu'));
+      await app.openApp(page, srv.url, { wait: '#homeCats' });
+      await hazir(page);
+      assert.ok(await page.evaluate(() => document.documentElement.classList.contains('cam-masa-kapali')));
+      assert.equal(await page.evaluate(() => localStorage.getItem('zy_tema')), 'acik', 'every load starts light');
+      assert.deepEqual(await rows(), ['Bölümler', 'Profilim', 'Gizlilik', 'Genel arama']);
+      await page.evaluate(() => {
+        const b = document.createElement('button');
+        b.id = 'ek20YdAc';
+        b.textContent = '⇄ Yedek';
+        document.querySelector('header').appendChild(b);
+      });
+      await page.waitForFunction(() => [...document.querySelectorAll('.cam-satir')].some((b) => b.textContent === 'Yedek'));
+      await page.click('.cam-satir[title=Bölümler]');
+      assert.ok(await page.evaluate(() => document.documentElement.classList.contains('cam-masa-acik')));
+      assert.equal(await page.evaluate(() => localStorage.getItem('zy-cam-uyg')), 'acik');
+
+      // A plain element that only got a click listener shows the pointer; one that holds a button does not.
+      await page.evaluate(() => {
+        const w = document.getElementById('work');
+        const a = document.createElement('div');
+        a.id = 'tiklanir';
+        a.textContent = 'tıkla';
+        a.addEventListener('click', () => {});
+        const b = document.createElement('div');
+        b.id = 'kapsayici';
+        b.append(document.createElement('button'));
+        b.firstChild.textContent = 'iç';
+        b.onclick = () => {};
+        w.prepend(a, b);
+      });
+      await page.hover('#tiklanir');
+      assert.equal(await page.$eval('#tiklanir', (e) => getComputedStyle(e).cursor), 'pointer');
+      await page.hover('#kapsayici', { position: { x: 300, y: 5 } });
+      assert.equal(await page.$eval('#kapsayici', (e) => e.hasAttribute('data-zy-imlec')), false);
     });
 
     it('privacy screen shows the page\'s privacy text', async () => {
