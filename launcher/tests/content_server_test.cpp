@@ -123,6 +123,7 @@ TEST_F(ContentServer, BuiltInTree) {
             {"encoded slash is a slash", "/lib%2Fyerel.json", 200, content({})},
             {"encoded name", "/a%20b%26%3Cc%3E.txt", 200, content({})},
             {"bad escape", "/a%zz", 400, content({})},
+            {"bytes that are not UTF-8", "/%ff%fe.js", 404, content({})},
             {"NUL byte", "/paket.js%00.png", 400, content({})},
             {"backslash never leaves the folder", "/..%5c..%5cetc%5cpasswd", 404, content({})},
             {"drive-like name", "/C:/Windows/win.ini", 404, content({})},

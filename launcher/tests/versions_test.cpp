@@ -41,12 +41,21 @@ TEST(Versions, DiskWwwNeedsNewerVersionAndBothFiles) {
         bool override;
     };
     const Case cases[] = {
-        {" 1.1.8 \n", true, true, true}, {"1.1.7", true, true, false},
-        {"1.1.7.0", true, true, false},  {"1.1.6.9", true, true, false},
-        {"x1.1.8", true, true, false},   {"", true, true, false},
-        {"1.2", true, true, true},       {"1.1.10\r\n", true, true, true},
-        {"2", true, true, true},         {"1.1.8", true, false, false},
-        {"1.1.8", false, true, false},   {nullptr, true, true, false},
+        {" 1.1.8 \n", true, true, true},
+        {"1.1.7", true, true, false},
+        {"1.1.7.0", true, true, false},
+        {"1.1.6.9", true, true, false},
+        {"x1.1.8", true, true, false},
+        {"", true, true, false},
+        {"1.2", true, true, true},
+        {"1.1.10\r\n", true, true, true},
+        {"2", true, true, true},
+        {"1.1.8", true, false, false},
+        {"1.1.8", false, true, false},
+        {nullptr, true, true, false},
+        {"\xff\xfe"
+         "1\x01.9",
+         true, true, false},  // a damaged file: no newer version
     };
     for (const auto& c : cases) {
         TempDir d;
