@@ -41,7 +41,7 @@ test('first start serves and opens the window; a second start forwards; closing 
   assert.strictEqual(await h.probe(47441), '');
 });
 
-test('with 47441 taken by another program the server comes up on 47442 and the log names it', async (t) => {
+test('with 47441 taken by another program the server comes up on 47442, the log names it, and a second start finds it there', async (t) => {
   const box = h.sandbox();
   t.after(box.cleanup);
   const browser = h.fakeBrowser(box);
@@ -55,6 +55,14 @@ test('with 47441 taken by another program the server comes up on 47442 and the l
   assert.strictEqual(await h.probe(47442), 'pelmira-1.1.7');
   await h.waitFor('the browser', () => browser.calls().length);
   assert.match(browser.calls()[0], /^--app=http:\/\/127\.0\.0\.1:47442\/yukle\.html /);
+
+  // A second start waits on 47441 only (20 x 500 ms), then finds the server on 47442.
+  const second = h.startLauncher(box);
+  assert.strictEqual((await h.exitWithin(second, 20000)).code, 0);
+  await h.waitFor('the second window', () => browser.calls().length === 2);
+  assert.match(browser.calls()[1], /^--app=http:\/\/127\.0\.0\.1:47442\/yukle\.html /);
+  assert.ok(Date.now() - second.startedAt >= 10000, 'it waited for 47441 first');
+
   await h.seenByWatch(launcher);
   h.killPid(h.browserPid(box.profile));
   assert.strictEqual((await h.exitWithin(launcher, 20000)).code, 0);
