@@ -95,17 +95,12 @@ test('sheets, names and JSON decide the class as a teacher expects', async () =>
   assert.deepEqual(await E.dosyaOku(dosya('iki-sayfa.xlsx')), { '9-B': ogr([...O.s9B1, ...O.s9B2]) });
   assert.deepEqual(await E.dosyaOku(dosya('AMP_-_9._S_n_f_A_B_L_S_M_Sinif_Listesi.xls')), { '9-A': ogr(O.s9A) });
   assert.deepEqual(await E.dosyaOku(dosya('liste.csv')), { '?liste': ogr(O.sBos) });
-  const json = JSON.stringify({
-    surum: 3,
-    siniflar: {
-      '9/A': [{ no: '301', ad: 'Eylül Sarıgöl', tc: '11111111110' }],
-      '10-C': { ogrenciler: [{ no: 5, ad: 'Ada Kuşçu' }] },
-      'ANA-A': { baska: 1 },
-    },
-  });
-  assert.deepEqual(await E.dosyaOku(dosya('sinif-listeleri.json', json)), {
-    '9/A': [{ no: '301', ad: 'Eylül Sarıgöl', tc: '11111111110' }], '10-C': [{ no: 5, ad: 'Ada Kuşçu' }], 'ANA-A': [],
-  });
+  const ravelin = await E.dosyaOku(dosya('sinif-listeleri.json'));
+  assert.deepEqual(Object.keys(ravelin), ['9/A', '10. Sınıf / C Şubesi', 'Anasınıfı / A Şubesi']);
+  installStorage();
+  assert.deepEqual(E.birlestir(ravelin), { sinif: 2, ogrenci: 5 });
+  assert.deepEqual(E.siniflar()['9-A'].ogrenciler, ogr(O.s9A));
+  assert.deepEqual(E.siniflar()['10-C'].ogrenciler, [{ no: '712', ad: 'Mert Çınaralp' }, { no: '719', ad: '' }]);
   // This program's own store layout reads too.
   assert.deepEqual(Object.keys(await E.dosyaOku(dosya('yedek.json', JSON.stringify({ '9-A': { zaman: 1, ogrenciler: [] } })))), ['9-A']);
 });
