@@ -142,3 +142,24 @@ for p in d.paragraphs:
     fs.rmSync(dir, { recursive: true, force: true });
   }
 });
+
+test('section headings stay with what follows them on the page', { skip: !pythonDocx() && 'python3-docx missing' }, () => {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'pelmira-forms-'));
+  try {
+    const file = path.join(dir, 'sok.docx');
+    const sok = V.sablonlar.find((t) => t.id === 'sok');
+    fs.writeFileSync(file, Q.toDocx(sok.build(P, { egitim_yili: '2026-2027', ...FORMS.sok[0] })));
+    const script = `
+import docx, sys
+d = docx.Document(sys.argv[1])
+for p in d.paragraphs:
+    if p.text in ('GÜNDEM', 'ALINAN KARARLAR', 'KURUL ÜYELERİ') or p.text.startswith('1. Açılış'):
+        print(p.text.split(':')[0] + '=' + str(bool(p.paragraph_format.keep_with_next)))
+`;
+    const out = [...new Set(execFileSync('/usr/bin/python3', ['-c', script, file]).toString('utf8').trim().split('\n'))];
+    // Without this the members' heading could end one page and their signatures begin the next.
+    assert.deepEqual(out, ['GÜNDEM=True', '1. Açılış ve yoklama=False', 'ALINAN KARARLAR=True', 'KURUL ÜYELERİ=True']);
+  } finally {
+    fs.rmSync(dir, { recursive: true, force: true });
+  }
+});

@@ -40,7 +40,7 @@
   function para(text, o) {
     o = o || {};
     var after = o.after == null ? 120 : o.after;
-    return '<w:p><w:pPr><w:spacing w:after="' + after + '"/>' +
+    return '<w:p><w:pPr>' + (o.keep ? '<w:keepNext/>' : '') + '<w:spacing w:after="' + after + '"/>' +
       (o.jc ? '<w:jc w:val="' + o.jc + '"/>' : '') + '</w:pPr>' + run(text, o) + '</w:p>';
   }
 
@@ -125,7 +125,8 @@
     },
     center: function (b) { return para(b.x, { jc: 'center', b: true, after: 0 }); },
     h1: function (b) { return para(b.x, { jc: 'center', b: true, sz: 26, after: 200 }); },
-    h2: function (b) { return para(b.x, { b: true, after: 80 }); },
+    // A section heading never stays alone at the foot of a page.
+    h2: function (b) { return para(b.x, { b: true, after: 80, keep: true }); },
     // Word stretches a justified line that ends in a line break, so such paragraphs stay left-aligned.
     p: function (b) { return para(b.x, { jc: /\n/.test(s(b.x)) ? 'left' : 'both', after: 120 }); },
     note: function (b) { return para(b.x, { i: true, sz: 20, after: 120 }); },
