@@ -100,6 +100,17 @@ test('class lists, student picker, record book and monthly report', async (t) =>
     assert.deepEqual({ ...kayit[0], z: 0 }, { id: 'rehber_ogrenci_gorusme', t: '2026-10-05', s: '11-F', o: await p.evaluate(() => window.QXEK.ogrHash('Ayşe Nur Yıldıztepe (1203)')), z: 0 });
     assert.ok(!JSON.stringify(kayit).includes('Ayşe'));
 
+    // PDF and print of another student's form: one more record, not two.
+    await p.evaluate(() => { window.print = () => {}; });
+    await ogr.fill('Çağan Öztoprak (1217)');
+    await p.click('#bPdf');
+    await p.click('#bPrint');
+    assert.equal(await p.evaluate(() => JSON.parse(localStorage.getItem('qx_rehber_kayit')).length), 2);
+    await p.evaluate(() => {
+      const l = JSON.parse(localStorage.getItem('qx_rehber_kayit'));
+      localStorage.setItem('qx_rehber_kayit', JSON.stringify(l.slice(0, 1)));
+    });
+
     // Reopening the form gives new inputs, each handled once.
     await p.evaluate(() => window.sel('rehber_ogrenci_gorusme'));
     await p.waitForSelector('#dform input[name="ogrenci"][data-qxek="o"]');
