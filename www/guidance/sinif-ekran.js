@@ -20,6 +20,8 @@
       '.qxek-tablo input{padding:4px 8px;width:9em}',
       '.qxek-tablo .ogr-satir td{font-size:13px;color:#374151}',
       '.qxek-tablo button{min-height:32px;padding:4px 10px}',
+      // On a phone-wide window the four columns and their buttons must fit without sideways scrolling.
+      '@media (max-width:480px){.qxek-tablo{font-size:14px}.qxek-tablo th,.qxek-tablo td{padding:6px 4px}.qxek-tablo td{overflow-wrap:anywhere}}',
       '.qxek-kutu{border:1px solid #eadfd6;border-radius:14px;padding:10px 14px;margin:10px 0;background:#fff}',
       '@media print{.qxek-kutu{display:none}}',
     ].join('\n');
