@@ -10,11 +10,14 @@ const app = require('./lib/app');
 const OGRENCILER = [['114', 'Ilgaz Karadağlı'], ['127', 'İpek Şahinoğlu'], ['131', 'Çağla Öztürkmen'], ['145', 'Ömer Faruk Ilıcalı']]
   .map(([no, ad]) => ({ no, ad }));
 
-test('every screen fits a 390 px wide window', async (t) => {
+test('every screen fits a 390 px wide window, with nothing in the console', async (t) => {
   const srv = await app.startServer();
   const br = await app.launchBrowser({ width: 390, height: 844 });
   t.after(async () => { await br.close(); await srv.stop(); });
   const p = br.page;
+  // Console errors include failed loads the page never sees as exceptions (a missing icon, say).
+  const konsol = [];
+  p.on('console', (m) => { if (m.type() === 'error') konsol.push(m.text()); });
   await app.seedStorage(p, srv.url, {
     qx_profil_v1: JSON.stringify(app.PROFIL),
     qx_siniflar: JSON.stringify({ '7-B': { zaman: Date.UTC(2026, 11, 1), ogrenciler: OGRENCILER } }),
@@ -48,4 +51,5 @@ test('every screen fits a 390 px wide window', async (t) => {
   }
   assert.deepEqual(tasan, {});
   assert.deepEqual(br.errors.map(String), []);
+  assert.deepEqual(konsol, []);
 });
