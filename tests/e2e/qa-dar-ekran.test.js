@@ -15,9 +15,6 @@ test('every screen fits a 390 px wide window, with nothing in the console', asyn
   const br = await app.launchBrowser({ width: 390, height: 844 });
   t.after(async () => { await br.close(); await srv.stop(); });
   const p = br.page;
-  // Console errors include failed loads the page never sees as exceptions (a missing icon, say).
-  const konsol = [];
-  p.on('console', (m) => { if (m.type() === 'error') konsol.push(m.text()); });
   await app.seedStorage(p, srv.url, {
     qx_profil_v1: JSON.stringify(app.PROFIL),
     qx_siniflar: JSON.stringify({ '7-B': { zaman: Date.UTC(2026, 11, 1), ogrenciler: OGRENCILER } }),
@@ -26,6 +23,10 @@ test('every screen fits a 390 px wide window, with nothing in the console', asyn
       { id: 'rehber_veli_gorusme', t: '2026-12-02', s: '7-B', o: 'd4e5f6', z: 2 },
     ]),
   });
+  // Console errors include failed loads the page never sees as exceptions (a missing icon, say).
+  // Counted from the app's own start: the seeding step above opens a bare script file.
+  const konsol = [];
+  p.on('console', (m) => { if (m.type() === 'error') konsol.push(m.text()); });
   await app.openApp(p, srv.url);
   await p.waitForFunction(() => window.QXEK && window.QXEK.hazir && window.RHB11);
 
