@@ -152,8 +152,10 @@ test('a batch goes on after a bad file; the later file of a class wins; the mess
   const s = E.siniflar();
   assert.deepEqual(s['11-F'].ogrenciler, ogr(O.s11F));
   assert.deepEqual(s['12-C'].ogrenciler, [{ no: '9', ad: 'Dokunulmaz' }]);
-  assert.equal(E.iceAlMesaji(t).x, '3 sınıf, 9 öğrenci kaydedildi. Okunamayan: ' + t.hatalar.join(' · '));
-  assert.deepEqual(E.iceAlMesaji({ sinif: 0, ogrenci: 0, hatalar: ['a.xls: x'] }), { x: 'Liste bulunamadı. a.xls: x', hata: true });
+  assert.equal(E.iceAlMesaji(t).x, '3 sınıf, 9 öğrenci kaydedildi. Okunamayan: ' + t.hatalar.join(' · ') + '.');
+  assert.deepEqual(E.iceAlMesaji({ sinif: 0, ogrenci: 0, hatalar: ['a.xls: x'] }), { x: 'Liste bulunamadı. a.xls: x.', hata: true });
+  // An error text that already ends a sentence gets no second full stop.
+  assert.equal(E.iceAlMesaji({ sinif: 0, ogrenci: 0, hatalar: ['a.xls: Dosya bozuk.'] }).x, 'Liste bulunamadı. a.xls: Dosya bozuk.');
   // The same file twice leaves one list, not a doubled one.
   await E.topluIceAl([dosya('e-okul-liste.xls'), dosya('e-okul-liste.xls')]);
   assert.equal(E.siniflar()['11-F'].ogrenciler.length, 6);

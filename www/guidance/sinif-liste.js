@@ -288,12 +288,15 @@ var QXEK = (function (E) {
     }, Promise.resolve()).then(function () { return toplam; });
   }
 
+  // A status message ends with a full stop, also when it ends with a file's error text.
+  function nokta(x) { return /[.!?…]$/.test(x) ? x : x + '.'; }
+
   function iceAlMesaji(t) {
     if (t.sinif) {
       return { x: t.sinif + ' sınıf, ' + t.ogrenci + ' öğrenci kaydedildi.' +
-        (t.hatalar.length ? ' Okunamayan: ' + t.hatalar.join(' · ') : ''), hata: false };
+        (t.hatalar.length ? nokta(' Okunamayan: ' + t.hatalar.join(' · ')) : ''), hata: false };
     }
-    return { x: 'Liste bulunamadı. ' + t.hatalar.join(' · '), hata: true };
+    return { x: nokta('Liste bulunamadı. ' + t.hatalar.join(' · ')), hata: true };
   }
 
   function basHarf(ad) {
