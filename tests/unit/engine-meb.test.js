@@ -124,9 +124,16 @@ test('mebCheck failures are silent and change nothing', async () => {
   const off = fakeServis(async () => ({ yil: '2030-2031' }), false);
   assert.equal(await MEBK.mebCheck({ storage: fakeStorage(), meb, servis: off }), null);
   assert.equal(off.calls, 0, 'no request while offline');
+  // A newer record that storage refused cannot be applied by a reload, so it is not announced.
   const full = { getItem: () => null, setItem: () => { throw new Error('QuotaExceededError'); } };
   const rec = { yil: '2027-2028', versiyon: 1 };
-  assert.deepEqual(await MEBK.mebCheck({ storage: full, meb, servis: fakeServis(async () => rec) }), rec);
+  const before = MEBK.bekleyen();
+  assert.equal(await MEBK.mebCheck({ storage: full, meb, servis: fakeServis(async () => rec) }), null);
+  assert.equal(MEBK.bekleyen(), before);
+  // Already stored by an earlier check: still announced, nothing written again.
+  const held = fakeStorage({ meb_data: JSON.stringify(rec) });
+  assert.deepEqual(await MEBK.mebCheck({ storage: held, meb, servis: fakeServis(async () => rec) }), rec);
+  assert.equal(held.writes, 0);
 });
 
 // --- service client ---

@@ -71,16 +71,20 @@ var MEBK = (function () {
     return servis.mebGuncel().then(function (kayit) {
       if (!kayit || typeof kayit !== 'object' || !kayit.yil) return null;
       var eski = coz(oku(st));
-      if (!eski || eski.yil !== kayit.yil || eski.versiyon !== kayit.versiyon) {
+      var kayitli = !!eski && eski.yil === kayit.yil && eski.versiyon === kayit.versiyon;
+      if (!kayitli && st) {
         try {
           var metin = JSON.stringify(kayit);
-          if (st && hamYaz && st === depo()) hamYaz.call(st, ANAHTAR, metin);
-          else if (st) st.setItem(ANAHTAR, metin);
+          if (hamYaz && st === depo()) hamYaz.call(st, ANAHTAR, metin);
+          else st.setItem(ANAHTAR, metin);
+          kayitli = true;
         } catch {
           // Full or refused storage: the check stays silent and the chosen record holds.
         }
       }
-      if (!yeni(kayit, secili)) return null;
+      // The next load can only apply a record that storage holds; announcing one that
+      // could not be stored would offer "apply now" for a reload that changes nothing.
+      if (!kayitli || !yeni(kayit, secili)) return null;
       bekleyenKayit = kayit;
       if (typeof XJ !== 'undefined' && XJ && typeof XJ.paint === 'function') {
         try { XJ.paint(); } catch { /* the badge is the account module's business */ }
