@@ -89,6 +89,12 @@ test('every format of the e-Okul list imports to the same class', async () => {
   for (const ad of ['e-okul-liste.xls', 'e-okul-liste.xlsx', 'e-okul-liste.ods', 'e-okul-liste-1254.csv', 'e-okul-liste-utf8.csv']) {
     assert.deepEqual(await E.dosyaOku(dosya(ad)), ONBIR_F, ad);
   }
+  // Excel's "Unicode Text": UTF-16 with a byte-order mark, tab-separated.
+  const metin = fs.readFileSync(path.join(FX, 'e-okul-liste-utf8.csv'), 'utf8').replace(/;/g, '\t');
+  const le = Buffer.from(metin, 'utf16le');
+  const be = Buffer.from(le).swap16();
+  assert.deepEqual(await E.dosyaOku(dosya('liste-unicode.txt', le)), ONBIR_F, 'UTF-16LE');
+  assert.deepEqual(await E.dosyaOku(dosya('liste-unicode-be.txt', be)), ONBIR_F, 'UTF-16BE');
 });
 
 test('sheets, names and JSON decide the class as a teacher expects', async () => {

@@ -187,8 +187,11 @@ var QXEK = (function (E) {
   }
 
   // Strict UTF-8 first; a file that is not valid UTF-8 came from a Turkish Windows program.
+  // Excel's "Unicode Text" is UTF-16 and says so in its first two bytes.
   function metinCoz(bayt) {
     var t;
+    if (bayt[0] === 0xFF && bayt[1] === 0xFE) return new TextDecoder('utf-16le').decode(bayt);
+    if (bayt[0] === 0xFE && bayt[1] === 0xFF) return new TextDecoder('utf-16be').decode(bayt);
     try {
       t = new TextDecoder('utf-8', { fatal: true }).decode(bayt);
     } catch {
