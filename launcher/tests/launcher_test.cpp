@@ -79,6 +79,22 @@ TEST(Browser, WindowArgumentsAndChoice) {
     EXPECT_EQ(args[1], "--user-data-dir=/veri/Profil");
     EXPECT_EQ(args[5], "--lang=tr");
     EXPECT_EQ(args.back(), "--window-size=1300,880");
+    // The browser reads these switches by exact spelling; one typo silently loses its effect.
+    const std::vector<std::string> all = {
+        "--app=http://127.0.0.1:47441/yukle.html",
+        "--user-data-dir=/veri/Profil",
+        "--no-first-run",
+        "--no-default-browser-check",
+        "--disable-sync",
+        "--lang=tr",
+        "--disable-extensions",
+        "--disable-background-networking",
+        "--disable-component-update",
+        "--disable-default-apps",
+        "--no-pings",
+        "--disable-features=msEdgeStartupBoost,EdgeCollections,msEdgeShopping",
+        "--window-size=1300,880"};
+    EXPECT_EQ(args, all);
 
     TempDir d;
     d.write("edge/msedge", "#!/bin/sh\n");
