@@ -229,6 +229,11 @@ describe('application shell', () => {
       await page.click('.cam-satir[title=Bölümler]');
       assert.ok(await page.evaluate(() => document.documentElement.classList.contains('cam-masa-acik')));
       assert.equal(await page.evaluate(() => localStorage.getItem('zy-cam-uyg')), 'acik');
+      // A home section button brings its category into view, also from the collapsed menu.
+      await page.click('.cam-daralt');
+      await page.click('#homeCats button:has-text("Rehberlik")');
+      assert.ok(await page.evaluate(() => document.documentElement.classList.contains('cam-masa-acik')));
+      assert.equal(await page.getAttribute('#cats .cat[data-kat=Rehberlik] > button', 'aria-expanded'), 'true');
 
       // A plain element that only got a click listener shows the pointer; one that holds a button does not.
       await page.evaluate(() => {

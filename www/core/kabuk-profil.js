@@ -58,7 +58,9 @@
     G.katAcik[kat] = true;
     G.katAcikKaydet();
     G.cats();
-    if (dar() && typeof CAM === 'object' && CAM.ac) CAM.ac();
+    // The list must be in view: the drawer on narrow screens, the collapsed side menu widened.
+    var menuKapali = document.documentElement.classList.contains('cam-masa-kapali');
+    if ((dar() || menuKapali) && typeof CAM === 'object' && CAM && CAM.ac) CAM.ac();
     else if (dar()) {
       document.body.classList.remove('akapali');
       var tg = document.getElementById('asideTg');
