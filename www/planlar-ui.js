@@ -97,7 +97,11 @@
     var adim = 0;
 
     function upd() {
-      G.QXX.yaz('qx_f_' + d.id, v);
+      // The update goes on either way, but the teacher must know the answers are not kept.
+      if (!G.QXX.yaz('qx_f_' + d.id, v) && typeof G.msg === 'function') {
+        G.msg('Değerler bu cihaza kaydedilemedi (tarayıcı depolaması yazmayı reddetti; depolama alanı dolu olabilir). ' +
+          'Sayfayı kapatmadan önce Word çıktısını alın.', true);
+      }
       if (typeof d.onUpd === 'function') {
         try { d.onUpd(v, yan); } catch (e) {
           yan.replaceChildren(el('p', { class: 'qxx-uyari', text: 'Yan kutu çizilemedi: ' + e.message }));

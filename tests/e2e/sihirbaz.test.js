@@ -102,3 +102,23 @@ test('steps share one record; a failing builder shows the error as text and valu
   assert.equal(await page.locator('style#qxx-stil').count(), 1);
   assert.deepEqual(br.errors, []);
 });
+
+test('a refused save is reported; the preview still follows and the stored record stays', async () => {
+  await page.evaluate(() => window.testWizard('deneme_sihirbaz'));
+  await page.evaluate(() => {
+    window.__setItem = Storage.prototype.setItem;
+    Storage.prototype.setItem = function (k, val) {
+      if (k === 'qx_f_deneme_sihirbaz') throw new DOMException('dolu', 'QuotaExceededError');
+      return window.__setItem.call(this, k, val);
+    };
+  });
+  try {
+    await page.fill('#adIn', 'kaydedilemeyen');
+    assert.equal(await page.textContent('#doc h1'), 'kaydedilemeyen');
+    assert.match(await page.textContent('#msg'), /kaydedilemedi/);
+    assert.equal(await page.getAttribute('#msg', 'class'), 'msg err');
+    assert.equal((await kayit('deneme_sihirbaz')).ad, 'düzeldi');
+  } finally {
+    await page.evaluate(() => { Storage.prototype.setItem = window.__setItem; });
+  }
+});
