@@ -385,7 +385,9 @@ test('under Wine', { timeout: 600000 }, async (t) => {
   });
 
   await t.test('no LOCALAPPDATA and no Edge or Chrome: data under the temp folder, default browser', async () => {
-    const child = wineSpawn([helper, 'run', 'LOCALAPPDATA=', 'ProgramFiles=', 'ProgramFiles(x86)=', '--', winPath(EXE)]);
+    // No browser installed: the stand-in Edge goes away for the rest of the run.
+    fs.rmSync(path.join(edgeDir, 'msedge.exe'));
+    const child = wineSpawn([helper, 'run', 'LOCALAPPDATA=', '--', winPath(EXE)]);
     try {
       const args = await waitFor('default-browser hand-off', () => readArgs(rundllArgs), 60000).catch((e) => {
         const logs = spawnSync('find', [drive('users'), '-name', 'baslatici.log'], { encoding: 'utf8' }).stdout;
@@ -394,7 +396,6 @@ test('under Wine', { timeout: 600000 }, async (t) => {
       assert.strictEqual(args.length, 2, args.join(' | '));
       assert.strictEqual(args[0], 'url.dll,FileProtocolHandler');
       assert.match(args[1], /^http:\/\/127\.0\.0\.1:4744[1-5]\/yukle\.html$/);
-      assert.strictEqual(readArgs(edgeArgs), null, 'Edge was not looked for without its folders');
       const users = fs.readdirSync(drive('users'));
       const logs = users.map((u) => drive('users', u, 'Temp', 'Belgrin', 'Pelmira', 'baslatici.log')).filter((f) => fs.existsSync(f));
       assert.strictEqual(logs.length, 1, 'log in the temp folder');
