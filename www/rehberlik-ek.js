@@ -287,7 +287,6 @@ var RHB11 = (function (G) {
   function kur() {
     var QX = G.QX;
     var paket = G.QX_PAKET && typeof G.QX_PAKET === 'object' ? G.QX_PAKET : {};
-    var sinifSurumu = paket.tur === 'sinif';
 
     var plan = QX.get(RHB_PLAN.ID) || RHB_PLAN.kaydet(QX.T);
     RHB_PLAN.ornekUygula(plan);
@@ -303,9 +302,10 @@ var RHB11 = (function (G) {
     });
     // The counsellor's school summary belongs to the full edition only; it is not built here.
 
-    var haric = Array.isArray(paket.haric) ? paket.haric.slice() : [];
-    if (sinifSurumu) haric.push('rhb_icmal');
-    for (var i = QX.T.length - 1; i >= 0; i--) if (QX.T[i] && haric.indexOf(QX.T[i].id) >= 0) QX.T.splice(i, 1);
+    // Hidden sections once more, now that these tools are in the list; the edition rule and
+    // the exclusion loop live in ekler.js.
+    var E = ek();
+    if (typeof E.haricSuz === 'function') E.haricSuz(QX.T, paket);
 
     // Outermost wrapper of the dispatcher; the whole chain is listed in core/kayit.js.
     G.selSar('__rhb11', function (onceki, args) {
