@@ -315,6 +315,21 @@ test('taking a class over: full storage or a damaged payload changes nothing', (
   assert.deepEqual(h.nesne(), once);
 });
 
+test('taking a class over: a class-list write refused by full storage is not reported as success', () => {
+  // This device already holds a 9-A list of the same size; only the list would change.
+  const eski = JSON.stringify({ '9-A': { zaman: 1, ogrenciler: [{ no: '1', ad: 'Ali Kaya' }, { no: '2', ad: 'Eda Su' }] } });
+  const D = { tur: 'devir', sinif: '9-A', kayitlar: [], formlar: {},
+    liste: [{ no: '101', ad: 'Çağla Işıkoğlu' }, { no: '102', ad: 'Ömer Şahinbaş' }] };
+  const h = new BellekDepo({ qx_siniflar: eski }, 'qx_siniflar'.length + eski.length + 5);
+  assert.throws(() => Y.devirAl(h, D, false, ops(h)), { message: Y.MESAJ.devirDolu });
+  assert.equal(h.getItem('qx_siniflar'), eski);
+
+  // The same list taken over again where it already stands is no failure.
+  const ayni = JSON.stringify({ '9-A': { zaman: 5, ogrenciler: D.liste } });
+  const h2 = new BellekDepo({ qx_siniflar: ayni }, 'qx_siniflar'.length + ayni.length);
+  assert.equal(Y.devirAl(h2, D, false, ops(h2)).ogrenci, 2);
+});
+
 test('file names', () => {
   assert.equal(Y.yedekAdi(new Date('2027-06-30T23:59:59Z')), 'rehberlik-yedek-2027-06-30.rhbyedek');
   assert.equal(Y.devirAdi('9-A'), 'sinif-devri-9-A.rhbdevir');
