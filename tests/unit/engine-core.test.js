@@ -150,6 +150,8 @@ test('text helpers: lines, m, durumEt, uyeler', () => {
   assert.deepEqual(QX.uyeler({ ad: 'Ali Kaya', zumre: ['Ayşe Er'] }, {}), ['Ali Kaya', 'Ayşe Er']);
   assert.deepEqual(QX.uyeler(p, { katilimcilar: 'Can Ak\n\nDeniz Su' }), ['Ali Kaya', 'Can Ak', 'Deniz Su']);
   assert.deepEqual(QX.uyeler(undefined, undefined), []);
+  // Stray spaces in the profile must not list the same teacher twice.
+  assert.deepEqual(QX.uyeler({ ad: ' Ali Kaya ', zumre: [' Ayşe Er', 'Ali Kaya '] }, {}), ['Ayşe Er', 'Ali Kaya']);
   assert.ok(Array.isArray(p.zumre) && p.zumre.length === 2, 'profile list untouched');
 });
 

@@ -182,11 +182,12 @@ var QX = (function () {
     f = f || {};
     var list = lines(f.katilimcilar);
     if (!list.length) {
-      list = Array.isArray(p.zumre) ? p.zumre.map(s).filter(function (x) { return x.trim(); })
+      list = Array.isArray(p.zumre) ? p.zumre.map(function (x) { return s(x).trim(); }).filter(Boolean)
         : lines(p.zumre);
     }
-    var ad = s(p.ad);
-    if (ad.trim() && list.indexOf(ad) < 0) list.unshift(ad);
+    // Compared trimmed: a stray space in the profile must not list the teacher twice.
+    var ad = s(p.ad).trim();
+    if (ad && list.indexOf(ad) < 0) list.unshift(ad);
     return list;
   }
 
