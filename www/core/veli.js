@@ -207,8 +207,8 @@ var QXVELI = (function (G) {
     f = f || {};
     var amac = ilkDolu(f.amac) || AMACLAR[0];
     var etkinlik = ilkDolu(f.etkinlik);
-    var veriler = 'adı soyadı, sınıfı' + (amac.indexOf('Fotoğraf') >= 0 ? ', fotoğraf ve video görüntüleri' : '') +
-      ' ve bu amaç için gerekli diğer kişisel verileri';
+    var veriler = 'adı soyadı, sınıfı' + (amac.indexOf('Fotoğraf') >= 0 ? ', fotoğraf ve video görüntüleri ile' : ' ve') +
+      ' bu amaç için gerekli diğer kişisel verileri';
     var out = Q.baslikBlok(p, 'VELİ ONAM VE AÇIK RIZA FORMU');
     out.push({ t: 'p', x: 'Sayın Velimiz,' });
     out.push({
