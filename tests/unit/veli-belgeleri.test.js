@@ -181,7 +181,7 @@ test('place names take the locative ending', () => {
     ['Konferans salonu', 'Konferans salonunda'], ['Okul bahçesi', 'Okul bahçesinde'], ['Kütüphane', 'Kütüphanede'],
     ['Oda', 'Odada'], ['Sınıf', 'Sınıfta'], ['Laboratuvar', 'Laboratuvarda'], ['Müzik sınıfı', 'Müzik sınıfında'],
     ['Çok amaçlı salon', 'Çok amaçlı salonda'], ['Spor salonunda', 'Spor salonunda'], ['Bahçede.', 'Bahçede'],
-    ['Kantin', 'Kantinde'], ['Okul kantini', 'Okul kantininde'],
+    ['Kantin', 'Kantinde'], ['Okul kantini', 'Okul kantininde'], ['Toplantı', 'Toplantıda'], ['Kapı', 'Kapıda'],
     ['B Blok 203', null],
   ];
   for (const [yer, want] of cases) assert.equal(V.bulunma(yer), want, yer);

@@ -138,8 +138,9 @@ var QXVELI = (function (G) {
     var kalin = 'aıou'.indexOf(sonUnlu) >= 0;
     var ek;
     if ('aıoueiöü'.indexOf(son) >= 0) {
-      // A possessive ending (odası, bahçesi, salonu) takes the buffer n.
-      var iyelik = /(s[ıiuü]|[^aıoueiöü][ıiuü])$/.test(kucuk) && kucuk.length > 3;
+      // A possessive ending (Öğretmenler odası, Okul bahçesi) takes the buffer n. Only a
+      // compound of two or more words is read as possessive: a lone "Toplantı" is not one.
+      var iyelik = /(s[ıiuü]|[^aıoueiöü][ıiuü])$/.test(kucuk) && /\s/.test(kucuk);
       ek = (iyelik ? 'n' : '') + (kalin ? 'da' : 'de');
     } else {
       ek = ('fstkçşhp'.indexOf(son) >= 0 ? 't' : 'd') + (kalin ? 'a' : 'e');
