@@ -169,6 +169,10 @@ test('sociogram of 40 students stays legible; "Kimdir Bu?" grid and document', a
   await step(2);
   const inputs = page.locator('.qxx-tablo tbody tr').nth(2).locator('input[type=number]');
   assert.equal(await inputs.count(), 12);
+  assert.deepEqual(await inputs.nth(0).evaluate((e) => [e.min, e.max]), ['0', '39']);
+  await inputs.nth(1).fill('1e3');
+  await page.locator('#msg', { hasText: 'Sayı 0 ile 39 arasında olmalı (sınıfta 40 öğrenci var); hesapta 39 alındı.' }).waitFor();
+  await inputs.nth(1).fill('');
   await inputs.nth(0).fill('4');
   await inputs.nth(9).fill('3');
   await page.locator('.qxx-tablo tbody tr').nth(5).locator('input[type=number]').nth(10).fill('2');

@@ -188,6 +188,25 @@ test('"Kimdir Bu?": totals, chart and the standout lists', () => {
   assert.deepEqual(Object.values(kv(byT(none, 'kv')[1])), ['—', '—', 'A.K. (101), B.D. (102)']);
 });
 
+test('"Kimdir Bu?" counts lie between 0 and the number of classmates; typed text is kept', () => {
+  // 8 students: at most 7 classmates can name one of them.
+  const cases = [
+    ['99999', 7, true], ['1e3', 7, true], ['8', 7, true], ['-4', 0, true],
+    ['3', 3, false], [' 7 ', 7, false], ['2.7', 2, false], ['', 0, false], ['x', 0, false],
+  ];
+  for (const [typed, want, disi] of cases) {
+    const v = { mod: 'kimdir', liste: liste(8), oz: 'Yardımsever\n(-) Kırıcı', kim: { 0: { 0: typed, 1: typed } } };
+    const h = S.kimHesap(v);
+    assert.deepEqual([h.sayilar[0], h.olumlu[0], h.olumsuz[0]], [[want, want], want, want], typed);
+    assert.equal(S.kimSayi(typed, 8).disi, disi, typed);
+    assert.equal(v.kim[0][0], typed);
+    const t = byT(S.sosBuild({}, v), 'table')[0];
+    assert.deepEqual(t.rows[0].slice(-2), [String(want), String(want)], typed);
+  }
+  // a single student can be named by nobody
+  assert.deepEqual(S.kimHesap({ liste: liste(1), oz: 'A', kim: { 0: { 0: '2' } } }).sayilar, [[0]]);
+});
+
 test('PNG file name keeps Turkish letters and replaces other runs', () => {
   for (const [s, want] of [['9-A', 'sosyogram-9-A.png'], ['', 'sosyogram-sinif.png'], [' 10 / Ç şube ', 'sosyogram-10_Ç_şube.png'],
     ['a..b', 'sosyogram-a_b.png']]) assert.equal(S.pngAdi(s), want);

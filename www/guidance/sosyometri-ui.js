@@ -141,6 +141,7 @@
         oz.map(function (t, i) { return (i + 1) + ') ' + (t.neg ? '(-) ' : '') + t.x; }).join('  ')
     }));
     var kim = nesne(v, 'kim');
+    var n = ogr.length, ust = String(Math.max(0, n - 1));
     var govde = ogr.map(function (o, i) {
       return h('tr', {}, [h('td', { text: ogrMetni(o) })].concat(oz.map(function (t, ti) {
         var satir = kim[i] && typeof kim[i] === 'object' ? kim[i] : {};
@@ -148,7 +149,12 @@
           if (!kim[i] || typeof kim[i] !== 'object') kim[i] = {};
           kim[i][ti] = x;
           upd();
-        }, { min: '0', max: '99', 'aria-label': ogrMetni(o) + ' – ' + (ti + 1) + '. özellik' });
+          var s = S.kimSayi(x, n);
+          if (s.disi) {
+            mesaj('Sayı 0 ile ' + ust + ' arasında olmalı (sınıfta ' + n + ' öğrenci var); hesapta ' +
+              s.c + ' alındı.', true);
+          }
+        }, { min: '0', max: ust, 'aria-label': ogrMetni(o) + ' – ' + (ti + 1) + '. özellik' });
         return h('td', { class: 'ort' }, [inp]);
       })));
     });

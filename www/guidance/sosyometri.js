@@ -157,12 +157,18 @@ var QXSOS = (function () {
       });
   }
 
-  function sayim(x) {
+  // A count is how many classmates named the student, so it lies between 0 and n − 1. The
+  // stored text stays as typed; a number outside that range is taken at the nearest bound
+  // and reported through `disi` so the screen can warn.
+  function kimSayi(x, n) {
+    var ust = Math.max(0, (Number(n) || 0) - 1);
     var s = metin(x).trim();
-    if (!s) return 0;
-    var c = Number(s);
-    // Counts are tallies of papers: fractions and negatives cannot be counted.
-    return isFinite(c) && c > 0 ? Math.floor(c) : 0;
+    var c = s ? Number(s) : 0;
+    if (isNaN(c)) return { c: 0, disi: false };
+    if (c < 0) return { c: 0, disi: true };
+    if (c > ust) return { c: ust, disi: true };
+    // Counts are tallies of papers: fractions cannot be counted.
+    return { c: Math.floor(c), disi: false };
   }
 
   function kimHesap(v) {
@@ -172,7 +178,7 @@ var QXSOS = (function () {
     var sayilar = [], olumlu = [], olumsuz = [];
     ogr.forEach(function (o, i) {
       var m = kim[i] && typeof kim[i] === 'object' ? kim[i] : {};
-      var row = oz.map(function (t, ti) { return sayim(m[ti]); });
+      var row = oz.map(function (t, ti) { return kimSayi(m[ti], ogr.length).c; });
       var p = 0, q = 0;
       row.forEach(function (c, ti) { if (oz[ti].neg) q += c; else p += c; });
       sayilar.push(row); olumlu.push(p); olumsuz.push(q);
@@ -430,7 +436,7 @@ var QXSOS = (function () {
 
   return {
     ID: ID, OZELLIKLER: OZELLIKLER, SORU: SORU, varsayilan: varsayilan,
-    ogrListe: ogrListe, basHarf: basHarf, gorunenAd: gorunenAd, kSayi: kSayi, indeks: indeks,
+    ogrListe: ogrListe, basHarf: basHarf, gorunenAd: gorunenAd, kSayi: kSayi, indeks: indeks, kimSayi: kimSayi,
     ozellikler: ozellikler, sosHesap: sosHesap, kimHesap: kimHesap, sosBuild: sosBuild,
     sosyogramSVG: sosyogramSVG, pngAdi: pngAdi, imza: imza, bugunIs: bugunIs
   };
