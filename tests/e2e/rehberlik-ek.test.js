@@ -272,6 +272,21 @@ test('yearly plan with goal rows, goal bank and e-Rehberlik cards with ticks', a
     await ekran(page, 'rhb_erehberlik', '#rhbErhSayac');
     assert.equal(await page.innerText('#rhbErhSayac'), '9-B · 28 satırdan 0 tanesi girildi olarak işaretli.');
 
+    // Class field left empty: the plan is titled with the profile's class (7-B), so are the
+    // counter and the ticks; typing 7-B into the plan later keeps them.
+    await ekran(page, 'sinif_rehberlik', '#dform');
+    await page.fill('#dform [name="sinif"]', '');
+    await page.dispatchEvent('#dform [name="sinif"]', 'input');
+    assert.match(await page.innerText('#doc h1'), /^7-B SINIFI REHBERLİK YILLIK PLANI$/i);
+    await ekran(page, 'rhb_erehberlik', '#rhbErhSayac');
+    assert.equal(await page.innerText('#rhbErhSayac'), '7-B · 28 satırdan 0 tanesi girildi olarak işaretli.');
+    await page.locator('.rhb-erh input[type=checkbox]').first().check();
+    await ekran(page, 'sinif_rehberlik', '#dform');
+    await page.fill('#dform [name="sinif"]', '7-B');
+    await page.dispatchEvent('#dform [name="sinif"]', 'input');
+    await ekran(page, 'rhb_erehberlik', '#rhbErhSayac');
+    assert.equal(await page.innerText('#rhbErhSayac'), '7-B · 28 satırdan 1 tanesi girildi olarak işaretli.');
+
     // The bank screen always shows the current school year; the bank holds 2025-2026 and 2026-2027.
     await ekran(page, 'rhb_hedef', '#work.rhb11 h2');
     const yil = await page.evaluate(() => QX.egitimYili());

@@ -108,9 +108,27 @@ test('plan rows: saved values over defaults, date included; nothing without a pl
   assert.equal(PLAN.planSatirlari({ build: () => [{ t: 'table', head: ['Alan'], rows: [] }] }, {}, PROFIL), null);
 
   const norm = (s) => s.trim().toLocaleUpperCase('tr');
-  assert.equal(PLAN.ilerlemeAnahtari({ sinif: '11-c', egitim_yili: '2026-2027' }, norm), '11-C|2026-2027');
+  assert.equal(PLAN.ilerlemeAnahtari(r, norm), '11-C|2026-2027');
   assert.equal(PLAN.satirAnahtari(3, ['Ekim', '', 'Akademik', 'Verimli ders çalışma', 'x']), '3|Ekim|Verimli ders çalışma');
   assert.equal(PLAN.sekmeliMetin(['Ay', 'Hafta'], [['Eylül', ''], ['Ekim', 'a\tb']]), 'Ay\tHafta\nEylül\t\nEkim\ta\tb');
+});
+
+test('plan rows: class and progress key follow the class the document is titled with', () => {
+  const norm = (s) => s.trim().toLocaleUpperCase('tr');
+  const t = sablon();
+  // Class field left empty: the title carries the profile's class, and so must the key,
+  // so typing that same class into the plan later keeps the ticks.
+  const bos = PLAN.planSatirlari(t, { egitim_yili: '2026-2027' }, PROFIL);
+  const yazili = PLAN.planSatirlari(t, { sinif: '10-b', egitim_yili: '2026-2027' }, PROFIL);
+  assert.equal(bos.sinif, '10-B');
+  assert.equal(PLAN.ilerlemeAnahtari(bos, norm), '10-B|2026-2027');
+  assert.equal(PLAN.ilerlemeAnahtari(yazili, norm), PLAN.ilerlemeAnahtari(bos, norm));
+  assert.equal(t.build(PROFIL, bos.degerler).find((x) => x.t === 'h1').x, '10-B SINIFI REHBERLİK YILLIK PLANI');
+  // The typed class wins over the profile's; with neither there is no class.
+  assert.equal(PLAN.planSatirlari(t, { sinif: '11-C ' }, PROFIL).sinif, '11-C ');
+  const hic = PLAN.planSatirlari(t, { sinif: '  ', egitim_yili: '2026-2027' }, {});
+  assert.equal(hic.sinif, '');
+  assert.equal(PLAN.ilerlemeAnahtari(hic, norm), '|2026-2027');
 });
 
 test('plan template joins the registry once, after the referral form', () => {

@@ -30,8 +30,8 @@
       return;
     }
 
-    var sinifMetni = String(plan.degerler.sinif == null ? '' : plan.degerler.sinif).trim();
-    var pk = RHB_PLAN.ilerlemeAnahtari(plan.degerler, R.norm);
+    var sinifMetni = String(plan.sinif || '').trim();
+    var pk = RHB_PLAN.ilerlemeAnahtari(plan, R.norm);
     var anahtarlar = plan.satirlar.map(function (r, i) { return RHB_PLAN.satirAnahtari(i, r); });
     var sayac = h('p', { id: 'rhbErhSayac' });
 

@@ -33,11 +33,18 @@ var RHB_PLAN = (function () {
     };
   }
 
+  // The plan's class: the one typed into the plan, else the profile's; empty when neither.
+  function planSinifi(f, p) {
+    if (f && dolu(f.sinif)) return metin(f.sinif);
+    if (p && dolu(p.sinif)) return metin(p.sinif);
+    return '';
+  }
+
   function temelBuild(p, f) {
     var qx = Q();
     p = p || {};
     f = f || {};
-    var sinif = dolu(f.sinif) ? metin(f.sinif) : dolu(p.sinif) ? metin(p.sinif) : '……';
+    var sinif = planSinifi(f, p) || '……';
     var aylar = H().AYLAR.slice(0, 10);
     return qx.resmiUst(p).concat([
       { t: 'h1', x: sinif + ' SINIFI REHBERLİK YILLIK PLANI' },
@@ -139,6 +146,7 @@ var RHB_PLAN = (function () {
       if (planTablosuMu(bloklar[i])) {
         return {
           degerler: degerler,
+          sinif: planSinifi(degerler, profil),
           basliklar: bloklar[i].head.slice(),
           satirlar: (bloklar[i].rows || []).map(function (r) { return (r || []).map(metin); }),
         };
@@ -147,10 +155,11 @@ var RHB_PLAN = (function () {
     return null;
   }
 
-  // Progress of the e-Rehberlik entry belongs to a class and a school year.
-  function ilerlemeAnahtari(degerler, norm) {
-    var s = metin(degerler && degerler.sinif);
-    var yil = metin(degerler && degerler.egitim_yili).trim() || H().buYil();
+  // Progress of the e-Rehberlik entry belongs to the plan's class (as its title shows it)
+  // and a school year; `plan` is what planSatirlari returns.
+  function ilerlemeAnahtari(plan, norm) {
+    var s = metin(plan && plan.sinif);
+    var yil = metin(plan && plan.degerler && plan.degerler.egitim_yili).trim() || H().buYil();
     return (s.trim() ? norm(s) : '') + '|' + yil;
   }
 
@@ -169,6 +178,7 @@ var RHB_PLAN = (function () {
     hedefUygula: hedefUygula,
     ayaGoreSirala: ayaGoreSirala,
     kaydet: kaydet,
+    planSinifi: planSinifi,
     planSatirlari: planSatirlari,
     ilerlemeAnahtari: ilerlemeAnahtari,
     satirAnahtari: satirAnahtari,
