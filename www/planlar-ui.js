@@ -42,21 +42,9 @@
     document.head.appendChild(st);
   }
 
+  // The shell's element builder, looked up at call time (the shell loads before this file).
   function el(tag, attrs, kids) {
-    if (typeof G.h === 'function') return G.h(tag, attrs, kids);
-    var e = document.createElement(tag);
-    Object.keys(attrs || {}).forEach(function (k) {
-      var v = attrs[k];
-      if (v == null) return;
-      if (k === 'on') Object.keys(v).forEach(function (n) { e.addEventListener(n, v[n]); });
-      else if (k === 'text') e.textContent = v;
-      else e.setAttribute(k, v);
-    });
-    (kids || []).forEach(function (c) {
-      if (c == null || c === '') return;
-      e.appendChild(typeof c === 'object' ? c : document.createTextNode(String(c)));
-    });
-    return e;
+    return G.h(tag, attrs, kids);
   }
   ui.h = el;
 

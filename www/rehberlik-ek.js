@@ -174,14 +174,7 @@ var RHB11 = (function (G) {
   /* ---- small page helpers shared by the screens ---- */
 
   function indir(metin, ad) {
-    var url = URL.createObjectURL(new Blob([metin], { type: 'application/json' }));
-    var a = document.createElement('a');
-    a.href = url;
-    a.download = ad;
-    document.body.appendChild(a);
-    a.click();
-    a.remove();
-    setTimeout(function () { URL.revokeObjectURL(url); }, 3000);
+    G.dosyaIndir(new Blob([metin], { type: 'application/json' }), ad);
   }
 
   // Clipboard first; the copy command as fallback; a clear message when both fail.

@@ -57,12 +57,7 @@
     } catch (err) {
       return G.msg('Word dosyası hazırlanamadı: ' + err.message, true);
     }
-    var url = URL.createObjectURL(blob);
-    var a = h('a', { href: url, download: ad, class: 'hidden' });
-    document.body.appendChild(a);
-    a.click();
-    a.remove();
-    setTimeout(function () { URL.revokeObjectURL(url); }, 60000);
+    G.dosyaIndir(blob, ad);
     G.msg('Word dosyası indirildi: ' + ad);
   };
 

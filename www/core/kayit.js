@@ -71,6 +71,17 @@
     return el;
   };
 
+  // Hands a file to the browser's download (with the save prompt the profile asks for). The
+  // address is kept a minute so that a slow save dialog can still read it.
+  G.dosyaIndir = function (blob, ad) {
+    var url = URL.createObjectURL(blob);
+    var a = G.h('a', { href: url, download: ad, class: 'hidden' });
+    document.body.appendChild(a);
+    a.click();
+    a.remove();
+    setTimeout(function () { URL.revokeObjectURL(url); }, 60000);
+  };
+
   // Status line of the current screen: each screen makes one hidden element with id "msg".
   var msgSaat = 0;
   G.msg = function (text, hata) {

@@ -265,12 +265,7 @@
         URL.revokeObjectURL(url);
         c.toBlob(function (b) {
           if (!b) return hata();
-          var u = URL.createObjectURL(b);
-          var a = h('a', { href: u, download: ad, class: 'hidden' });
-          document.body.appendChild(a);
-          a.click();
-          a.remove();
-          setTimeout(function () { URL.revokeObjectURL(u); }, 60000);
+          G.dosyaIndir(b, ad);
           mesaj('Sosyogram resmi indirildi: ' + ad);
         }, 'image/png');
       } catch (e) { hata(e); }
