@@ -118,13 +118,15 @@
       });
     }
     if (typeof MZ === 'object' && MZ && MZ.data) {
-      (MZ.data().maddeler || MZ.data().items || []).forEach(function (m) {
+      var mz = MZ.data();
+      mz.maddeler.forEach(function (m) {
+        var src = mz.kaynaklar[m.k];
         ogeler.push({
-          g: 'Mevzuat', t: m.baslik, s: m.kaynakAd || m.kaynak, k: m.anahtar || m.k,
+          g: 'Mevzuat', t: m.m, s: src ? src.ad : '', k: m.e,
           go: function () {
             G.sel('mevzuat');
             var f = document.getElementById('mzQ');
-            if (f) { f.value = m.baslik; f.dispatchEvent(new Event('input', { bubbles: true })); }
+            if (f) { f.value = m.m; f.dispatchEvent(new Event('input', { bubbles: true })); }
           },
         });
       });
