@@ -6,7 +6,6 @@ const test = require('node:test');
 const assert = require('node:assert/strict');
 const app = require('./lib/app');
 
-/* global document, localStorage, Navigator -- these run inside the page */
 let srv;
 let br;
 test.before(async () => {
