@@ -1,9 +1,11 @@
 /* Class-list table parser: one sheet, already read into a grid of cell values, becomes a list
    of students (school number, name, class), and free class texts become canonical class keys.
-   Pure and stateless; it knows nothing of the rest of the program, so the grade-entry product
-   can load the same file. */
+   Pure and stateless; it needs only the Turkish text module (core/metin.js), so the
+   grade-entry product can load the same pair of files. */
 var NGC = (function () {
   'use strict';
+
+  var T = typeof TRK === 'object' && TRK ? TRK : require('./core/metin.js');
 
   // Regular expressions cannot fold ı/İ reliably, so every Turkish vowel class is spelt out.
   var V = '[ıiIİ]';
@@ -25,25 +27,11 @@ var NGC = (function () {
     return v === null || v === undefined ? '' : String(v);
   }
 
-  function buyukTR(s) {
-    return metin(s).replace(/i/g, 'İ').replace(/ı/g, 'I').toUpperCase();
-  }
+  var buyukTR = T.buyuk, kucukTR = T.kucuk;
 
-  function kucukTR(s) {
-    var t = metin(s);
-    return (/[Iİ]/.test(t) ? t.replace(/I/g, 'ı').replace(/İ/g, 'i') : t).toLowerCase();
-  }
-
-  var SADE_HARF = { 'ı': 'i', 'ş': 's', 'ğ': 'g', 'ü': 'u', 'ö': 'o', 'ç': 'c',
-    'â': 'a', 'à': 'a', 'á': 'a', 'î': 'i', 'í': 'i', 'ì': 'i', 'û': 'u', 'ú': 'u', 'ù': 'u' };
-
-  // Runs on every cell of the first rows of every sheet, so the common plain-ASCII case takes
-  // no more passes than it needs.
+  // Runs on every cell of the first rows of every sheet; the folding keeps plain ASCII cheap.
   function sade(v) {
-    var t = kucukTR(v);
-    if (/[^ -~]/.test(t)) {
-      t = t.replace(/i\u0307/g, 'i').replace(/[ışğüöçâàáîíìûúù]/g, function (c) { return SADE_HARF[c]; });
-    }
+    var t = T.katla(v);
     return /^\S+(?: \S+)*$/.test(t) ? t : t.replace(/\s+/g, ' ').trim();
   }
 

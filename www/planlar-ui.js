@@ -53,7 +53,7 @@
   // Values: fresh defaults overlaid by the saved record; a damaged record is ignored.
   function degerler(d) {
     var v = typeof d.defaults === 'function' ? d.defaults() || {} : {};
-    var kayit = G.QXX.oku('qx_f_' + d.id);
+    var kayit = G.FORM.kayitli(d.id);
     if (kayit) Object.keys(kayit).forEach(function (k) { v[k] = kayit[k]; });
     return v;
   }
@@ -86,7 +86,7 @@
 
     function upd() {
       // The update goes on either way, but the teacher must know the answers are not kept.
-      if (!G.QXX.yaz('qx_f_' + d.id, v) && typeof G.msg === 'function') {
+      if (G.FORM.kaydet(d.id, v) && typeof G.msg === 'function') {
         G.msg('Değerler bu cihaza kaydedilemedi (tarayıcı depolaması yazmayı reddetti; depolama alanı dolu olabilir). ' +
           'Sayfayı kapatmadan önce Word çıktısını alın.', true);
       }

@@ -1,5 +1,5 @@
-/* QXX — plan helpers: school-year months and the small storage helpers that the plan
-   tools and the step wizard (planlar-ui.js, which adds QXX.ui) share. Pure: no DOM. */
+/* QXX — plan helpers: the school-year months that the plan tools and the step wizard
+   (planlar-ui.js, which adds QXX.ui) share. Pure: no DOM. */
 var QXX = (function () {
   'use strict';
 
@@ -26,27 +26,6 @@ var QXX = (function () {
     });
   }
 
-  function depo() {
-    try { return typeof localStorage !== 'undefined' ? localStorage : null; } catch { return null; }
-  }
-
-  // Stored JSON record; a missing, unreadable or non-object entry gives null.
-  function oku(key) {
-    var s = depo();
-    if (!s) return null;
-    try {
-      var v = JSON.parse(s.getItem(key));
-      return v && typeof v === 'object' && !Array.isArray(v) ? v : null;
-    } catch { return null; }
-  }
-
-  // Write failures (full or disabled storage) are reported, never thrown.
-  function yaz(key, v) {
-    var s = depo();
-    if (!s) return false;
-    try { s.setItem(key, JSON.stringify(v)); return true; } catch { return false; }
-  }
-
-  return { AYLAR: AYLAR, yilBasi: yilBasi, egitimAylari: egitimAylari, oku: oku, yaz: yaz, ui: {} };
+  return { AYLAR: AYLAR, yilBasi: yilBasi, egitimAylari: egitimAylari, ui: {} };
 })();
 if (typeof module === 'object' && module.exports) module.exports = QXX;

@@ -40,79 +40,22 @@ var RHB11 = (function (G) {
     '@media (max-width:800px){.rhb11 .alan-satir{grid-template-columns:1fr}.rhb11 table.rhb-tablo{display:block;overflow-x:auto}}',
   ].join('\n');
 
+  // The storage object the backup and handover work on.
   function depo() {
     try { return typeof localStorage === 'object' && localStorage ? localStorage : null; } catch { return null; }
   }
 
-  function jsonOku(k, varsayilan) {
-    try {
-      var t = depo().getItem(k);
-      if (t == null) return varsayilan;
-      var v = JSON.parse(t);
-      return v == null ? varsayilan : v;
-    } catch {
-      return varsayilan;
-    }
-  }
-
-  function ek() { return typeof QXEK === 'object' && QXEK ? QXEK : {}; }
-
-  // Class key as the class-list module writes it; a plain upper-case form until it is there.
-  function norm(s) {
-    var E = ek();
-    if (typeof E.sinifNorm === 'function') return E.sinifNorm(s);
-    var t = String(s == null ? '' : s).trim();
-    if (!t) return '';
-    if (typeof NGC === 'object' && NGC && typeof NGC.sinifCoz === 'function') {
-      var k = NGC.sinifCoz(t);
-      if (k) return k;
-    }
-    var u = t.toLocaleUpperCase('tr-TR');
-    var m = /^(\d{1,2}|ANA|HAZ)\s*[-/.]?\s*([A-ZÇĞİÖŞÜ])$/.exec(u);
-    return m ? m[1] + '-' + m[2] : u.replace(/\s+/g, '');
-  }
-
-  function ogrenciler(s) {
-    var E = ek();
-    if (typeof E.ogrenciler === 'function') return E.ogrenciler(s) || [];
-    var st = jsonOku('qx_siniflar', {}), k = norm(s);
-    return st[k] && Array.isArray(st[k].ogrenciler) ? st[k].ogrenciler : [];
-  }
-
-  function hazirSiniflar() {
-    var E = ek();
-    if (typeof E.hazirAnahtarlar === 'function') return E.hazirAnahtarlar();
-    return Object.keys(jsonOku('qx_siniflar', {})).filter(function (k) { return k.charAt(0) !== '?'; }).sort();
-  }
-
-  function kayitlar() {
-    var E = ek();
-    if (typeof E.kayitlar === 'function') return E.kayitlar() || [];
-    var k = jsonOku('qx_rehber_kayit', []);
-    return Array.isArray(k) ? k : [];
-  }
-
-  function birlestir(m) {
-    var E = ek();
-    if (typeof E.birlestir === 'function') return E.birlestir(m);
-    // Same rule as the class-list merge: the class's list is replaced as a whole.
-    var st = jsonOku('qx_siniflar', {}), n = 0, s = 0;
-    Object.keys(m).forEach(function (k) {
-      var l = (m[k] || []).filter(function (o) { return o && (o.no || o.ad); }).map(function (o) {
-        return { no: String(o.no == null ? '' : o.no).trim(), ad: String(o.ad == null ? '' : o.ad).trim() };
-      });
-      if (!l.length) return;
-      st[norm(k) || k] = { zaman: Date.now(), ogrenciler: l };
-      n += l.length;
-      s++;
-    });
-    if (s) depo().setItem('qx_siniflar', JSON.stringify(st));
-    return { sinif: s, ogrenci: n };
-  }
+  // Class keys, lists, the merge and the record book belong to the class-list module, which
+  // loads before this file.
+  var E = G.QXEK;
+  function norm(s) { return E.sinifNorm(s); }
+  function ogrenciler(s) { return E.ogrenciler(s); }
+  function hazirSiniflar() { return E.hazirAnahtarlar(); }
+  function kayitlar() { return E.kayitlar(); }
+  function birlestir(m) { return E.birlestir(m); }
 
   function profil() {
-    if (G.P && typeof G.P === 'object') return G.P;
-    return jsonOku('qx_profil_v1', {});
+    return G.P && typeof G.P === 'object' ? G.P : DEPO.oku('qx_profil_v1', {});
   }
 
   function uygulama() {
@@ -125,10 +68,7 @@ var RHB11 = (function (G) {
     return G.QX && typeof G.QX.egitimYili === 'function' ? G.QX.egitimYili() : BEP_HAVUZ.buYil();
   }
 
-  function formDegeri(id) {
-    var v = jsonOku('qx_f_' + id, null);
-    return v && typeof v === 'object' && !Array.isArray(v) ? v : null;
-  }
+  function formDegeri(id) { return G.FORM.kayitli(id); }
 
   /* ---- operations ---- */
 
@@ -233,7 +173,6 @@ var RHB11 = (function (G) {
 
   function ekranAc(id) {
     var baslik = EKRAN_BASLIK[id];
-    var E = ek();
     var w;
     if (typeof E.aracEkrani === 'function') {
       w = E.aracEkrani(id, baslik);
@@ -265,7 +204,6 @@ var RHB11 = (function (G) {
     ogrenciler: ogrenciler,
     kayitlar: kayitlar,
     uygulama: uygulama,
-    jsonOku: jsonOku,
     indir: indir,
     kopyala: kopyala,
     sinifGirdisi: sinifGirdisi,
@@ -297,7 +235,7 @@ var RHB11 = (function (G) {
 
     // Hidden sections once more, now that these tools are in the list; the edition rule and
     // the exclusion loop live in ekler.js.
-    var E = ek();
+
     if (typeof E.haricSuz === 'function') E.haricSuz(QX.T, paket);
 
     // Outermost wrapper of the dispatcher; the whole chain is listed in core/kayit.js.
@@ -325,7 +263,7 @@ var RHB11 = (function (G) {
     var deneme = 0;
     setTimeout(function dene() {
       var hazir = typeof G.sel === 'function' && typeof G.selSar === 'function' && G.QX && Array.isArray(G.QX.T) &&
-        ek().hazir === true;
+        E.hazir === true;
       if (!hazir && ++deneme < 250) return setTimeout(dene, 40);
       if (typeof G.sel !== 'function' || typeof G.selSar !== 'function' || !G.QX || !Array.isArray(G.QX.T)) return;
       kur();

@@ -44,8 +44,7 @@ window.CAM = (function (G) {
     if (!aside || !header) return;
     var kok = document.documentElement;
     var genis = G.matchMedia(GENIS);
-    var kapali = false;
-    try { kapali = localStorage.getItem(DURUM) === 'kapali'; } catch { /* expanded by default */ }
+    var kapali = DEPO.metin(DURUM) === 'kapali';
 
     var baslik = h('span', { class: 'cam-baslik' });
     var surum = h('span', { class: 'cam-surum' });
@@ -87,7 +86,7 @@ window.CAM = (function (G) {
     }
     function daraltAyarla(k) {
       kapali = k;
-      try { localStorage.setItem(DURUM, k ? 'kapali' : 'acik'); } catch { /* stays for this session */ }
+      DEPO.metinYaz(DURUM, k ? 'kapali' : 'acik'); // a refusal keeps it for this session only
       masa();
     }
     function cekmece(ac) {

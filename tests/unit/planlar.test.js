@@ -14,17 +14,3 @@ test('school-year months with their first and last days', () => {
   assert.equal(QXX.yilBasi('', new Date(2027, 7, 31)), 2026);
   assert.equal(QXX.yilBasi('yok', new Date(2027, 8, 1)), 2027);
 });
-
-test('stored records: damaged or missing entries read as null, write failures as false', () => {
-  const mem = { bozuk: '{x', liste: '[1]', tamam: '{"a":1}' };
-  global.localStorage = {
-    getItem: (k) => (k in mem ? mem[k] : null),
-    setItem: (k, v) => { if (k === 'dolu') throw new Error('QuotaExceededError'); mem[k] = v; },
-  };
-  try {
-    assert.deepEqual([QXX.oku('bozuk'), QXX.oku('liste'), QXX.oku('yok'), QXX.oku('tamam')], [null, null, null, { a: 1 }]);
-    assert.equal(QXX.yaz('dolu', { a: 1 }), false);
-    assert.equal(QXX.yaz('yeni', { b: [2] }), true);
-    assert.deepEqual(QXX.oku('yeni'), { b: [2] });
-  } finally { delete global.localStorage; }
-});

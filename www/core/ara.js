@@ -6,14 +6,10 @@ var GS = (function () {
   var ogeler = null;
   var ENCOK = 40;
 
+  var T = typeof TRK === 'object' && TRK ? TRK : require('./metin.js');
+
   function norm(s) {
-    return String(s == null ? '' : s)
-      .replace(/İ/g, 'i').replace(/I/g, 'ı')
-      .toLowerCase()
-      .replace(/i?\u0307/g, 'i').replace(/ı/g, 'i')
-      .replace(/ş/g, 's').replace(/ç/g, 'c').replace(/ğ/g, 'g').replace(/ö/g, 'o').replace(/ü/g, 'u')
-      .replace(/[âà]/g, 'a').replace(/[îì]/g, 'i').replace(/[ûù]/g, 'u')
-      .replace(/\s+/g, ' ').trim();
+    return T.katla(s).replace(/\s+/g, ' ').trim();
   }
 
   // Items are gathered once, at the first search, and kept for the page's life.

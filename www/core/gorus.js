@@ -5,11 +5,7 @@
 
   var BOS_AD = '……';
 
-  // Turkish lower case: the dotted capital İ and the dotless I must not pass through the
-  // generic lower-casing, which would give "i̇" and "i".
-  function kucuk(s) {
-    return String(s == null ? '' : s).replace(/İ/g, 'i').replace(/I/g, 'ı').toLowerCase();
-  }
+  var kucuk = (typeof TRK === 'object' && TRK ? TRK : require('./metin.js')).kucuk;
 
   function adOrBos(s) {
     var t = String(s == null ? '' : s).trim();

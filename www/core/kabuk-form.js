@@ -4,22 +4,25 @@
   var QX = G.QX;
   var h = G.h;
 
-  var DOCX_MIME = 'application/vnd.openxmlformats-officedocument.wordprocessingml.document';
 
-  function anahtar(e) { return 'qx_f_' + e.id; }
-
-  // Saved values of a template; an unreadable record counts as absent (its text stays stored
-  // until the next change overwrites it).
-  function kayitliDegerler(e) {
-    var ham;
-    try { ham = localStorage.getItem(anahtar(e)); } catch (err) { return { hata: err }; }
-    if (ham == null) return {};
-    try {
-      var v = JSON.parse(ham);
-      if (v && typeof v === 'object' && !Array.isArray(v)) return { v: v };
-    } catch { /* reported below */ }
-    return { hata: new Error('bozuk kayıt') };
-  }
+  /*
+   * The saved values of each template, `qx_f_<id>`: a record from field key to text. This
+   * screen owns it; the wizard, the record book's autofill and the handover go through these.
+   *   anahtar(id)       the storage key
+   *   oku(id)           { v, hata }: v is {} when nothing usable is stored; hata tells an
+   *                     unreadable record from a missing one (its text stays stored until the
+   *                     next change overwrites it)
+   *   kayitli(id)       the stored record, or null
+   *   kaydet(id, v)     null when stored, else the storage's refusal
+   */
+  var FORM = G.FORM = G.FORM || {};
+  FORM.anahtar = function (id) { return 'qx_f_' + id; };
+  FORM.oku = function (id) { return DEPO.okuDurum(FORM.anahtar(id), {}); };
+  FORM.kayitli = function (id) {
+    var v = DEPO.oku(FORM.anahtar(id), null);
+    return v && typeof v === 'object' && !Array.isArray(v) ? v : null;
+  };
+  FORM.kaydet = function (id, v) { return DEPO.yaz(FORM.anahtar(id), v); };
 
   G.blocks = function () { return G.cur.build(G.P || {}, G.F); };
 
@@ -37,11 +40,8 @@
     var form = document.getElementById('dform');
     if (!form || !G.cur) return;
     form.querySelectorAll('[name]').forEach(function (el) { G.F[el.name] = el.value; });
-    try {
-      localStorage.setItem(anahtar(G.cur), JSON.stringify(G.F));
-    } catch (err) {
-      G.msg('Form değerleri bu cihaza kaydedilemedi (tarayıcı depolaması yazmayı reddetti): ' + err.message, true);
-    }
+    var red = FORM.kaydet(G.cur.id, G.F);
+    if (red) G.msg('Form değerleri bu cihaza kaydedilemedi (tarayıcı depolaması yazmayı reddetti): ' + red.message, true);
     G.render();
   };
 
@@ -53,7 +53,7 @@
     var ad = G.fname('docx');
     var blob;
     try {
-      blob = new Blob([QX.toDocx(G.blocks())], { type: DOCX_MIME });
+      blob = new Blob([QX.toDocx(G.blocks())], { type: TRK.DOCX_MIME });
     } catch (err) {
       return G.msg('Word dosyası hazırlanamadı: ' + err.message, true);
     }
@@ -133,7 +133,7 @@
   G.formAc = function (e) {
     G.cur = e;
     G.F = QX.defaults(e);
-    var kayit = kayitliDegerler(e);
+    var kayit = FORM.oku(e.id);
     if (kayit.v) {
       // The date is never restored: every opening starts at today's working day.
       Object.keys(kayit.v).forEach(function (k) { if (k !== 'tarih') G.F[k] = kayit.v[k]; });
@@ -171,9 +171,8 @@
         if (EV.used) EV.used(e.id);
         if (EV.ipucu) {
           var kutu = EV.ipucu(e, G.F, function (yeni) {
-            try { localStorage.setItem(anahtar(e), JSON.stringify(yeni)); } catch (err) {
-              return G.msg('Form değerleri bu cihaza kaydedilemedi: ' + err.message, true);
-            }
+            var red = FORM.kaydet(e.id, yeni);
+            if (red) return G.msg('Form değerleri bu cihaza kaydedilemedi: ' + red.message, true);
             G.sel(e.id);
           });
           if (kutu) form.before(kutu);

@@ -18,17 +18,9 @@
 
   // The profile is read once; an unreadable record starts empty and is reported on the
   // profile screen (its text stays stored until the teacher saves again).
-  G.profilOkunamadi = false;
-  G.P = (function () {
-    try {
-      var ham = localStorage.getItem(PROFIL);
-      if (ham == null) return {};
-      var v = JSON.parse(ham);
-      if (v && typeof v === 'object' && !Array.isArray(v)) return v;
-    } catch { /* reported below */ }
-    G.profilOkunamadi = true;
-    return {};
-  })();
+  var okunan = DEPO.okuDurum(PROFIL, {});
+  G.profilOkunamadi = !!okunan.hata;
+  G.P = okunan.v;
 
   function bos(v) { return v == null || String(v).trim() === ''; }
   G.profilEksik = function () { return bos(G.P.ad) || bos(G.P.okul); };
@@ -120,11 +112,8 @@
     function kaydet() {
       form.querySelectorAll('input[name]').forEach(function (el) { G.P[el.name] = el.value.trim(); });
       G.P.zumre = Array.prototype.map.call(zl.querySelectorAll('input'), function (i) { return i.value.trim(); }).filter(Boolean);
-      try {
-        localStorage.setItem(PROFIL, JSON.stringify(G.P));
-      } catch (err) {
-        return G.msg('Profil bu cihaza kaydedilemedi (tarayıcı depolaması yazmayı reddetti): ' + err.message, true);
-      }
+      var red = DEPO.yaz(PROFIL, G.P);
+      if (red) return G.msg('Profil bu cihaza kaydedilemedi (tarayıcı depolaması yazmayı reddetti): ' + red.message, true);
       G.profilOkunamadi = false;
       G.msg(cekmece() ? 'Profil kaydedildi. Sol alttaki "☰" menü düğmesine dokunup bir şablon seçin.'
         : dar() ? 'Profil kaydedildi. Üstteki "☰ Şablonlar ve bölümler" düğmesine dokunup bir şablon seçin.'

@@ -9,21 +9,12 @@
 
   // Open/closed state of the side-list categories. Kept as katAcik (not "open", which would
   // replace window.open for the whole page).
-  var acikOkunamadi = false;
-  G.katAcik = (function () {
-    try {
-      var ham = localStorage.getItem(ACIK);
-      if (ham == null) return {};
-      var v = JSON.parse(ham);
-      if (v && typeof v === 'object' && !Array.isArray(v)) return v;
-    } catch { /* falls back to all closed */ }
-    acikOkunamadi = true;
-    return {};
-  })();
+  var acik = DEPO.okuDurum(ACIK, {});
+  var acikOkunamadi = !!acik.hata;
+  G.katAcik = acik.v;
   G.katAcikKaydet = function () {
-    try { localStorage.setItem(ACIK, JSON.stringify(G.katAcik)); } catch (err) {
-      G.msg('Liste görünümü bu cihaza kaydedilemedi: ' + err.message, true);
-    }
+    var red = DEPO.yaz(ACIK, G.katAcik);
+    if (red) G.msg('Liste görünümü bu cihaza kaydedilemedi: ' + red.message, true);
   };
 
   function ozVar() { return typeof OZ === 'object' && OZ; }

@@ -7,18 +7,12 @@
   'use strict';
   var QX = G.QX || (G.QX = {});
 
+  var T = G.TRK || require('./metin.js');
+
   QX.T = QX.T || [];
 
-  // Search folding: Turkish lower case, then dotted/dotless i (a decomposed dotted i counts
-  // once) and the other Turkish letters
-  // folded to plain Latin, so "ŞÖK" and "sok" meet.
-  QX.norm = function (s) {
-    return String(s == null ? '' : s)
-      .toLocaleLowerCase('tr-TR')
-      .replace(/i?\u0307/g, 'i').replace(/ı/g, 'i')
-      .replace(/ğ/g, 'g').replace(/ü/g, 'u').replace(/ş/g, 's')
-      .replace(/ö/g, 'o').replace(/ç/g, 'c');
-  };
+  // Search folding of the text module, so "ŞÖK" and "sok" meet.
+  QX.norm = T.katla;
 
   QX.get = function (id) {
     for (var i = 0; i < QX.T.length; i++) if (QX.T[i] && QX.T[i].id === id) return QX.T[i];
@@ -46,9 +40,7 @@
 
   // File names keep Turkish letters but nothing a file system could object to.
   QX.dosyaAdi = function (baslik, tarihMetni, uzanti) {
-    return (String(baslik || '') + ' ' + String(tarihMetni || ''))
-      .replace(/[^A-Za-z0-9_çğıöşüâîûÇĞİÖŞÜÂÎÛ .-]+/g, ' ')
-      .replace(/\s+/g, '_') + '.' + uzanti;
+    return T.dosyaAdiTemizle(String(baslik || '') + ' ' + String(tarihMetni || ''), '_') + '.' + uzanti;
   };
 
   // ---- page helpers (touch the DOM only when called) ----

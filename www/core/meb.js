@@ -52,12 +52,15 @@ var MEBK = (function () {
     return out;
   }
 
+  var D = typeof DEPO === 'object' && DEPO ? DEPO : require('./depo.js');
+
+  // The page's storage object itself: the raw write above must land in that one only.
   function depo() {
     try { return typeof localStorage !== 'undefined' ? localStorage : null; } catch { return null; }
   }
 
   function oku(st) {
-    try { return st ? st.getItem(ANAHTAR) : null; } catch { return null; }
+    return st ? D.ac(st).metin(ANAHTAR) : null;
   }
 
   var bekleyenKayit = null;

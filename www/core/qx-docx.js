@@ -6,14 +6,10 @@
 (function (QX) {
   'use strict';
 
-  var s = QX.metin;
+  var T = typeof TRK === 'object' && TRK ? TRK : require('./metin.js');
+  var s = T.metin, arr = T.arr;
   var FONT = 'Times New Roman';
   var NOKTA = '……………………';
-
-  function arr(v) {
-    if (Array.isArray(v)) return v;
-    return v == null ? [] : [v];
-  }
 
   // XML 1.0 forbids most control characters; one stray byte pasted from another
   // program would make the whole file unreadable, so they are dropped.
@@ -278,7 +274,7 @@
   QX.zip = zip;
   QX.crc32 = crc32;
   QX.utf8 = utf8;
-  QX.DOCX_MIME = 'application/vnd.openxmlformats-officedocument.wordprocessingml.document';
+  QX.DOCX_MIME = T.DOCX_MIME;
 })(globalThis.QX || require('./qx.js'));
 
 if (typeof module === 'object' && module.exports) module.exports = globalThis.QX || require('./qx.js');

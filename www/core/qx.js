@@ -39,34 +39,9 @@ var QX = (function () {
   var tatilSet = {};
   TATIL.forEach(function (d) { tatilSet[d] = true; });
 
-  // Any value as text: null/undefined give '', numbers their decimal form. A record
-  // where a text belongs is a producer's slip; it prints as nothing, not "[object Object]".
-  function s(v) {
-    if (v == null) return '';
-    if (typeof v === 'string') return v;
-    if (typeof v === 'object' && !Array.isArray(v)) return '';
-    try { return String(v); } catch { return ''; }
-  }
-
-  function arr(v) {
-    if (Array.isArray(v)) return v;
-    return v == null ? [] : [v];
-  }
-
-  function esc(v) {
-    return s(v).replace(/[&<>"]/g, function (c) {
-      return c === '&' ? '&amp;' : c === '<' ? '&lt;' : c === '>' ? '&gt;' : '&quot;';
-    });
-  }
-
-  // Turkish casing by the language's own rules, never the machine's locale:
-  // i↔İ and ı↔I are handled before the generic mapping.
-  function U(v) {
-    return s(v).replace(/i/g, 'İ').replace(/ı/g, 'I').toUpperCase();
-  }
-  function L(v) {
-    return s(v).replace(/İ/g, 'i').replace(/I/g, 'ı').toLowerCase();
-  }
+  // The Turkish text rules come from the text module, loaded before every other one.
+  var T = typeof TRK === 'object' && TRK ? TRK : require('./metin.js');
+  var s = T.metin, arr = T.arr, esc = T.esc, U = T.buyuk, L = T.kucuk;
 
   function pad(n) {
     var x = Number(n);

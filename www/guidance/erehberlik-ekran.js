@@ -6,9 +6,8 @@
 
   var ANAHTAR = 'rhb_erh_tamam';
 
-  function ilerlemeOku(R) {
-    var v = R.jsonOku(ANAHTAR, {});
-    return v && typeof v === 'object' && !Array.isArray(v) ? v : {};
+  function ilerlemeOku() {
+    return DEPO.oku(ANAHTAR, {});
   }
 
   E.rhb_erehberlik = function (w, R) {
@@ -36,7 +35,7 @@
     var sayac = h('p', { id: 'rhbErhSayac' });
 
     function isaretli() {
-      var m = ilerlemeOku(R)[pk] || {};
+      var m = ilerlemeOku()[pk] || {};
       return anahtarlar.filter(function (k) { return m[k] === 1; }).length;
     }
     function sayacYaz() {
@@ -51,7 +50,7 @@
     w.appendChild(sayac);
     w.appendChild(h('div', { class: 'bar' }, [tumu, don]));
 
-    var baslangic = ilerlemeOku(R)[pk] || {};
+    var baslangic = ilerlemeOku()[pk] || {};
     plan.satirlar.forEach(function (r, i) {
       var k = anahtarlar[i];
       var kutu = h('input', { type: 'checkbox', 'aria-label': (i + 1) + '. satır girildi' });
@@ -67,14 +66,12 @@
         kart.appendChild(h('div', { class: 'alan-satir' }, [h('b', { text: bas }), h('div', { class: 'alan-metin', text: deger }), d]));
       });
       kutu.addEventListener('change', function () {
-        var tum = ilerlemeOku(R);
+        var tum = ilerlemeOku();
         var m = tum[pk] && typeof tum[pk] === 'object' ? tum[pk] : {};
         if (kutu.checked) m[k] = 1;
         else delete m[k];
         tum[pk] = m;
-        try {
-          localStorage.setItem(ANAHTAR, JSON.stringify(tum));
-        } catch {
+        if (DEPO.yaz(ANAHTAR, tum)) {
           kutu.checked = !kutu.checked;
           window.msg('İşaret bu cihaza kaydedilemedi: tarayıcı depolaması yazmayı reddetti.', true);
           return;

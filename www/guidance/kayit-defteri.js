@@ -4,8 +4,10 @@
 var QXEK = (function (E) {
   'use strict';
 
+  var T = typeof TRK === 'object' && TRK ? TRK : require('../core/metin.js');
+  var D = typeof DEPO === 'object' && DEPO ? DEPO : require('../core/depo.js');
   var ANAHTAR = 'qx_rehber_kayit';
-  var EN_COK = 3000;
+  var EN_COK = T.KAYIT_SINIRI;
   var KAYITLARDAN = ' (kayıtlardan)';
 
   // Record kinds in the order of the summary table. Kinds no form of this edition writes are
@@ -56,9 +58,7 @@ var QXEK = (function (E) {
     return v === null || v === undefined ? '' : String(v);
   }
 
-  function kucukTR(s) {
-    return metin(s).replace(/I/g, 'ı').replace(/İ/g, 'i').toLowerCase();
-  }
+  var kucukTR = T.kucuk;
 
   // djb2 over UTF-16 code units of the normalised text: short, stable, and not a name.
   function ogrHash(s) {
@@ -81,13 +81,12 @@ var QXEK = (function (E) {
   }
 
   function kayitlar() {
-    var l = E._jsonOku(ANAHTAR, []);
-    return Array.isArray(l) ? l.filter(function (r) { return r && typeof r === 'object'; }) : [];
+    return D.oku(ANAHTAR, []).filter(function (r) { return r && typeof r === 'object'; });
   }
 
   // The book is a convenience: a refused write must never stop the export itself.
   function kayitlarYaz(l) {
-    try { E._jsonYaz(ANAHTAR, l); return true; } catch { return false; }
+    return !D.yaz(ANAHTAR, l);
   }
 
   function kayitEkle(id, F) {
@@ -211,9 +210,7 @@ var QXEK = (function (E) {
     return metin(v).split('\n').map(function (s) { return s.trim(); }).filter(Boolean);
   }
 
-  function buyukTR(s) {
-    return metin(s).replace(/i/g, 'İ').replace(/ı/g, 'I').toUpperCase();
-  }
+  var buyukTR = T.buyuk;
 
   function liste(v) {
     var l = satirlar(v);

@@ -65,11 +65,8 @@
       if (!aralik) return G.msg('Önce ayı seçin.', true);
     }
     var n = E.raporDoldur(F, aralik.bas, aralik.son);
-    try {
-      localStorage.setItem('qx_f_' + id, JSON.stringify(F));
-    } catch (e) {
-      return G.msg('Form değerleri bu cihaza kaydedilemedi: ' + (e && e.message || e), true);
-    }
+    var red = G.FORM.kaydet(id, F);
+    if (red) return G.msg('Form değerleri bu cihaza kaydedilemedi: ' + red.message, true);
     var tarih = F.tarih;
     G.sel(id);
     // Reopening starts at today's date; the report date the teacher chose must survive the fill.

@@ -4,6 +4,8 @@
 var RHB_RAPOR = (function () {
   'use strict';
 
+  var T = typeof TRK === 'object' && TRK ? TRK : require('../core/metin.js');
+
   var AYLAR = ['Eylül', 'Ekim', 'Kasım', 'Aralık', 'Ocak', 'Şubat', 'Mart', 'Nisan', 'Mayıs',
     'Haziran', 'Temmuz', 'Ağustos'];
 
@@ -144,8 +146,7 @@ var RHB_RAPOR = (function () {
 
   // Keep ASCII and Turkish letters, digits, "_", "." and "-"; every other run becomes one "-".
   function guvenli(t) {
-    return String(t == null ? '' : t)
-      .replace(/[^A-Za-z0-9_.\-çğıöşüÇĞİÖŞÜâîûÂÎÛ]+/g, '-')
+    return T.dosyaAdiTemizle(t, '-')
       .replace(/-+/g, '-')
       .replace(/^-+|-+$/g, '');
   }

@@ -5,6 +5,8 @@ var QXEK = (function (E) {
   'use strict';
 
   var N = typeof NGC === 'object' && NGC ? NGC : require('../ng-cozumle.js');
+  var T = typeof TRK === 'object' && TRK ? TRK : require('../core/metin.js');
+  var D = typeof DEPO === 'object' && DEPO ? DEPO : require('../core/depo.js');
   var ANAHTAR = 'qx_siniflar';
   // An e-Okul class list is a few dozen kilobytes; anything this large is not one and would
   // only freeze the page while the reader works through it.
@@ -13,41 +15,19 @@ var QXEK = (function (E) {
 
   E.SURUM = '1.12.0';
 
-  function depo() {
-    try { return typeof localStorage === 'object' && localStorage ? localStorage : null; } catch { return null; }
-  }
-
-  function jsonOku(anahtar, varsayilan) {
-    try {
-      var d = depo(), s = d && d.getItem(anahtar);
-      if (!s) return varsayilan;
-      var v = JSON.parse(s);
-      return v === null || typeof v !== 'object' ? varsayilan : v;
-    } catch {
-      return varsayilan;
-    }
-  }
-
-  // Writes the whole entry at once, so a failed write leaves the previous value untouched.
-  function jsonYaz(anahtar, deger) {
-    var d = depo();
-    if (!d) throw new Error('Tarayıcı depolaması kullanılamıyor; liste kaydedilemedi.');
-    try {
-      d.setItem(anahtar, JSON.stringify(deger));
-    } catch (e) {
-      throw new Error('Tarayıcı depolama alanı dolu; liste kaydedilemedi. Eski listeleriniz korunuyor.', { cause: e });
-    }
-  }
-  E._jsonOku = jsonOku;
-  E._jsonYaz = jsonYaz;
-
   function siniflar() {
-    var s = jsonOku(ANAHTAR, {});
-    return Array.isArray(s) ? {} : s;
+    return D.oku(ANAHTAR, {});
   }
 
+  // Writes the whole entry at once, so a failed write leaves the previous lists untouched;
+  // the refusal is thrown, as every caller stops there and shows it.
   function siniflarYaz(s) {
-    jsonYaz(ANAHTAR, s);
+    var red = D.yaz(ANAHTAR, s);
+    if (red) {
+      throw new Error(red.name === 'DepoYok'
+        ? 'Tarayıcı depolaması kullanılamıyor; liste kaydedilemedi.'
+        : 'Tarayıcı depolama alanı dolu; liste kaydedilemedi. Eski listeleriniz korunuyor.', { cause: red });
+    }
     // The class suggestions follow every write of the store.
     try { if (typeof E.dlSinifYenile === 'function') E.dlSinifYenile(); } catch { /* picker is optional */ }
   }
@@ -302,11 +282,6 @@ var QXEK = (function (E) {
     return { x: nokta('Liste bulunamadı. ' + t.hatalar.join(' · ')), hata: true };
   }
 
-  function basHarf(ad) {
-    return String(ad || '').trim().split(/\s+/).filter(Boolean)
-      .map(function (w) { return N.buyukTR(w.charAt(0)) + '.'; }).join('');
-  }
-
   E.siniflar = siniflar;
   E.ogrenciler = ogrenciler;
   E.birlestir = birlestir;
@@ -322,7 +297,7 @@ var QXEK = (function (E) {
   E.bekleyeniAta = bekleyeniAta;
   E.topluIceAl = topluIceAl;
   E.iceAlMesaji = iceAlMesaji;
-  E.basHarf = basHarf;
+  E.basHarf = T.basHarf;
   E.buyukTR = N.buyukTR;
   E.kucukTR = N.kucukTR;
   return E;

@@ -25,14 +25,8 @@
       return x[0] - y[0] || col.compare(x[1], y[1]);
     });
   }
-  // The class-list module owns the store; reading it directly is the fallback when the
-  // module is absent.
-  function sinifDeposu() {
-    try {
-      var s = G.QXEK && typeof G.QXEK.siniflar === 'function' ? G.QXEK.siniflar() : G.QXX.oku('qx_siniflar');
-      return s && typeof s === 'object' ? s : {};
-    } catch { return {}; }
-  }
+  // The class-list module owns the store and loads before this file.
+  function sinifDeposu() { return G.QXEK.siniflar(); }
 
   function etiket(yazi, kontrol, cls) { return h('label', { class: cls || null }, [yazi, kontrol]); }
 

@@ -3,6 +3,8 @@
 var QXSOS = (function () {
   'use strict';
 
+  var T = typeof TRK === 'object' && TRK ? TRK : require('../core/metin.js');
+
   var ID = 'rhb_sosyometri';
   var NOKTA = '……';
   var IMZA_BOS = '……………………';
@@ -46,7 +48,6 @@ var QXSOS = (function () {
   }
 
   function metin(x) { return x === null || x === undefined ? '' : String(x); }
-  function ustTR(s) { return metin(s).toLocaleUpperCase('tr-TR'); }
 
   var SATIR = /^(\d{1,6})[\s.\-:;,]+(.+)$/;
 
@@ -63,11 +64,7 @@ var QXSOS = (function () {
     return out;
   }
 
-  function basHarf(ad) {
-    return metin(ad).split(/\s+/).filter(Boolean).map(function (w) {
-      return ustTR(Array.from(w)[0]) + '.';
-    }).join('');
-  }
+  var basHarf = T.basHarf;
 
   function gorunenAd(o, bas) {
     var ad = bas !== false ? basHarf(o.ad) : metin(o.ad);
@@ -297,9 +294,7 @@ var QXSOS = (function () {
     return blocks;
   }
 
-  function xesc(s) {
-    return metin(s).replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;').replace(/"/g, '&quot;');
-  }
+  var xesc = T.esc;
 
   function sayiYaz(x) { return String(Math.round(x * 10) / 10); }
 
@@ -431,7 +426,8 @@ var QXSOS = (function () {
 
   function pngAdi(sinif) {
     var s = metin(sinif).trim() || 'sinif';
-    return 'sosyogram-' + s.replace(/[^A-Za-z0-9_\-çğıöşüÇĞİÖŞÜâîûÂÎÛ]+/g, '_') + '.png';
+    // A dot inside the name would read as a second extension.
+    return 'sosyogram-' + T.dosyaAdiTemizle(s.replace(/\./g, ' '), '_') + '.png';
   }
 
   return {

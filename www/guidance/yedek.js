@@ -10,7 +10,9 @@ var RHB_YEDEK = (function () {
   // file must not freeze the page for minutes or derive with a meaningless count.
   var TEKRAR_EN_AZ = 1000;
   var TEKRAR_EN_COK = 10000000;
-  var BOYUT = 3000; // record book cap, as kept by the record book itself
+  var T = typeof TRK === 'object' && TRK ? TRK : require('../core/metin.js');
+  var D = typeof DEPO === 'object' && DEPO ? DEPO : require('../core/depo.js');
+  var BOYUT = T.KAYIT_SINIRI; // the record book keeps no more either
 
   var HARIC = ['token', 'oturum', 'session', 'sess_', 'auth', 'sifre', 'parola', 'password', 'cookie'];
   // The account record holds the sign-in token under a key the word list does not catch.
@@ -137,25 +139,9 @@ var RHB_YEDEK = (function () {
 
   /* ---- Storage helpers ---- */
 
-  function anahtarlar(store) {
-    var out = [];
-    for (var i = 0; i < store.length; i++) {
-      var k = store.key(i);
-      if (k != null) out.push(k);
-    }
-    return out;
-  }
+  function anahtarlar(store) { return D.ac(store).anahtarlar(); }
 
-  function oku(store, k, varsayilan) {
-    try {
-      var t = store.getItem(k);
-      if (t == null) return varsayilan;
-      var v = JSON.parse(t);
-      return v == null ? varsayilan : v;
-    } catch {
-      return varsayilan;
-    }
-  }
+  function oku(store, k, varsayilan) { return D.ac(store).oku(k, varsayilan); }
 
   function haricMi(k) {
     var a = String(k).toLowerCase();
