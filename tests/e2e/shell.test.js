@@ -94,7 +94,10 @@ describe('application shell', () => {
       const { n, ids } = await page.evaluate(() => ({ n: QX.T.length, ids: QX.T.map((e) => e.id) }));
       assert.ok(ids.includes('test_gorusme'));
       assert.ok(!ids.includes('test_zumre'), 'the package filter removed the other edition\'s template');
-      assert.match(await page.textContent('#work'), new RegExp('^Hoş geldiniz\\s*' + n + ' şablon hazır\\. \\d{4}-\\d{4} eğitim-öğretim yılı, [12]\\. Dönem\\.'));
+      // The how-it-works box sits on top of every screen; the screen's own text follows it.
+      const ekran = await page.evaluate(() => [...document.getElementById('work').children]
+        .filter((c) => !c.classList.contains('nasil-kutu')).map((c) => c.textContent).join(''));
+      assert.match(ekran, new RegExp('^Hoş geldiniz\\s*' + n + ' şablon hazır\\. \\d{4}-\\d{4} eğitim-öğretim yılı, [12]\\. Dönem\\.'));
       assert.equal(await page.textContent('header h1 small'), 'v1.1.7');
     });
 
