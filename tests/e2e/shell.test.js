@@ -79,7 +79,7 @@ describe('application shell', () => {
       await page.fill('[name=okul]', ' Atatürk Ortaokulu');
       await page.fill('[name=ilce]', 'Çankaya');
       await page.fill('#zl li input', 'Ali Kaya');
-      await page.click('text=+ Üye ekle');
+      await page.click('#work button:has-text("+ Üye ekle")');
       await page.click('#kaydet');
       assert.equal(await page.textContent('#msg'), 'Profil kaydedildi. Soldaki listeden bir şablon seçebilirsiniz.');
       const stored = await page.evaluate(() => JSON.parse(localStorage.getItem('qx_profil_v1')));
@@ -161,10 +161,10 @@ describe('application shell', () => {
       assert.match(await page.textContent('#doc'), /Deniz Ç\./);
       await page.selectOption('[name=donem]', '2. Dönem');
       await page.fill('[name=konu]', 'Ödev takibi & devamsızlık <önemli>');
-      await page.click('text=+ Karar ekle');
+      await page.click('#work button:has-text("+ Karar ekle")');
       await page.keyboard.type('  Veli ile görüşülecek ');
-      await page.click('text=+ Karar ekle');
-      await page.click('text=+ Karar ekle');
+      await page.click('#work button:has-text("+ Karar ekle")');
+      await page.click('#work button:has-text("+ Karar ekle")');
       await page.keyboard.type('Haftalık izlenecek');
       await page.fill('[name=tarih]', '2027-03-05');
       const doc = await page.textContent('#doc');
@@ -213,7 +213,8 @@ describe('application shell', () => {
 
     it('side menu: collapse is kept across reloads, rows follow the header; theme and cursor helpers', async () => {
       const rows = () => page.$$eval('.cam-alt .cam-satir', (b) => b.map((x) => x.textContent));
-      assert.deepEqual(await rows(), ['Profilim', 'Gizlilik', 'Genel arama'], 'no account or backup rows without those buttons');
+      // The back row is there only after a screen change; earlier tests made some.
+      assert.deepEqual((await rows()).filter((r) => r !== 'Geri'), ['Profilim', 'Gizlilik', 'Genel arama'], 'no account or backup rows without those buttons');
       await page.click('.cam-daralt');
       assert.equal(await page.evaluate(() => localStorage.getItem('zy-cam-uyg')), 'kapali');
       await page.evaluate(() => localStorage.setItem('zy_tema', 'koyu'));

@@ -329,7 +329,7 @@ var ZYDERS = (function (G) {
     '.zy-dp-ad{flex:1 1 auto;min-width:0}',
     '.zy-dp-grup{font-size:12px;font-weight:700;padding:6px 8px 2px;color:var(--zy-mut,#4a5360)}',
     '.zy-dp-rozet{font-size:12px;border:1px solid var(--zy-line,#c9d1dc);border-radius:999px;padding:0 8px;white-space:nowrap}',
-    'button.zy-dp-yildiz{min-height:32px;min-width:32px;padding:0;background:transparent;color:var(--zy-acc,#0b4fb3);box-shadow:none;border:0;font-size:20px;line-height:1}',
+    '.zy-dp-liste button.zy-dp-yildiz{min-height:32px;min-width:32px;padding:0;background:transparent;color:var(--zy-acc,#0b4fb3);box-shadow:none;border:0;font-size:20px;line-height:1}',
     '@media print{.zy-dp{display:none !important}}',
   ].join('\n');
 
