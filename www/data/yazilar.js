@@ -747,7 +747,7 @@ Velisi bulunduğunuz {okul} ........ sınıfı ........ numaralı öğrencisi ..
 
 Sayın Veli
 
-Velisi bulunduğunuz {okul} ........ sınıfı ........ numaralı öğrencisi ........, ..../..../20.. tarihi itibarıyla ........ gün özürlü, ........ gün özürsüz olmak üzere toplam ........ gün okula devam etmemiştir.
+Velisi bulunduğunuz {okul} ........ sınıfı ........ numaralı öğrencisi ........, ..../..../20.. tarihine kadar ........ gün özürsüz ve ........ gün özürlü devamsızlık yapmış olup toplam devamsızlığı ........ güne ulaşmıştır.
 
 Özürsüz devamsızlığı ........ günü, toplam devamsızlığı ........ günü aşan öğrenciler başarısız sayılır.
 
