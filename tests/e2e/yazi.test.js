@@ -18,7 +18,14 @@ for t in d.tables:
 print(json.dumps(texts))
 `;
 function wordTexts(file) {
-  return JSON.parse(execFileSync('/usr/bin/python3', ['-c', READER, file]).toString('utf8'));
+  // List items come back as paragraphs with the writer's bullet in front.
+  return JSON.parse(execFileSync('/usr/bin/python3', ['-c', READER, file]).toString('utf8')).map((t) => t.replace(/^• /, ''));
+}
+
+async function openYazi(page) {
+  const entry = page.locator('#cats button[data-id="yazi"]');
+  if (!(await entry.isVisible())) await page.click('#cats .cat[data-kat="Yazı Şablonları"] > button');
+  await entry.click();
 }
 
 let srv;
@@ -44,6 +51,7 @@ test('a petition from the global search: edit, preview, Word file', async () => 
   await item.first().click();
   await page.waitForSelector('#yzForm');
   assert.equal(await page.textContent('#work h2'), 'İzin Dilekçesi (Öğretmen)');
+  assert.doesNotMatch(await page.textContent('#work'), /null|undefined/);
   // A petition has no number, reference or distribution fields.
   assert.equal(await page.locator('#yzForm [name="sayi"], #yzForm [name="ilgi_var"], #yzForm [aria-label="Dağıtım"]').count(), 0);
   assert.equal(await page.inputValue('#yzForm [name="muhatap"]'), 'ATATÜRK ORTAOKULU MÜDÜRLÜĞÜNE');
@@ -76,8 +84,7 @@ test('a petition from the global search: edit, preview, Word file', async () => 
 
   // What was typed survives a reload: the screen reopens on the letter.
   await app.openApp(page, srv.url);
-  await page.click('#cats .cat[data-kat="Yazı Şablonları"] > button');
-  await page.click('#cats button[data-id="yazi"]');
+  await openYazi(page);
   await page.waitForSelector('#yzForm');
   assert.match(await page.inputValue('#yzForm [name="metin"]'), /Ankara <b>merkez<\/b>/);
   assert.deepEqual((await stored(page)).f.ek, ['Düğün davetiyesi']);
@@ -89,6 +96,7 @@ test('the list: search, categories, a letter with reference and direction switch
   await page.click('#yzGeri');
   await page.waitForSelector('#yzQ');
   assert.match(await page.textContent('#work'), /60 resmî yazı ve dilekçe şablonu\./);
+  assert.doesNotMatch(await page.textContent('#work'), /null|undefined/);
   assert.match(await page.textContent('#yzSon'), /^Son yazıya dön: İzin Dilekçesi \(Öğretmen\)$/);
   // Categories are closed until opened or searched; the open mark is kept.
   assert.equal(await page.locator('#yzListe button[data-yz]').count(), 0);
@@ -139,8 +147,7 @@ test('a damaged stored letter and a template that no longer exists lose nothing'
   const page = br.page;
   await app.seedStorage(page, srv.url, { qx_profil_v1: JSON.stringify(app.PROFIL), yz_state_v1: '{"f":{"sablon":"Ödenek' });
   await app.openApp(page, srv.url);
-  await page.click('#cats .cat[data-kat="Yazı Şablonları"] > button');
-  await page.click('#cats button[data-id="yazi"]');
+  await openYazi(page);
   await page.waitForSelector('#yzQ');
   assert.match(await page.textContent('#msg'), /okunamadı/);
   assert.equal(await page.getAttribute('#msg', 'class'), 'msg err');
@@ -152,8 +159,7 @@ test('a damaged stored letter and a template that no longer exists lose nothing'
   const eski = { f: { sablon: 'Kaldırılan Eski Şablon', yon: 'ust', tarih: '2026-11-02', metin: 'Bu metni ben yazdım.\n\nBilgilerinize arz ederim.', ek: ['Liste'], dagitim: [] }, open: {}, q: '', view: 'f' };
   await app.seedStorage(page, srv.url, { qx_profil_v1: JSON.stringify(app.PROFIL), yz_state_v1: JSON.stringify(eski) });
   await app.openApp(page, srv.url);
-  await page.click('#cats .cat[data-kat="Yazı Şablonları"] > button');
-  await page.click('#cats button[data-id="yazi"]');
+  await openYazi(page);
   await page.waitForSelector('#yzForm');
   assert.equal(await page.inputValue('#yzForm [name="metin"]'), 'Bu metni ben yazdım.\n\nBilgilerinize arz ederim.');
   assert.match(await page.textContent('#work'), /şablonu programın bu sürümünde yok/);

@@ -59,6 +59,9 @@
     }
   }
 
+  // Fills the work area; absent parts (null) are left out.
+  function ciz(w, parcalar) { w.replaceChildren.apply(w, parcalar.filter(Boolean)); }
+
   // ---- list ----
 
   function katSirasi(keys) {
@@ -101,7 +104,7 @@
       });
     }
 
-    w.replaceChildren(
+    ciz(w, [
       h('h2', { text: 'Yazı Şablonları' }),
       G.msgKutusu(),
       h('p', { text: hepsi.length + ' resmî yazı ve dilekçe şablonu. Profil bilgileri kendiliğinden yazılır; tüm alanlar düzenlenebilir.' }),
@@ -110,8 +113,8 @@
         on: { click: function () { durum.view = 'f'; yaz(); formCiz(w, ctx); } },
       }) : null,
       h('div', {}, [q]),
-      kutu
-    );
+      kutu,
+    ]);
     kategoriler();
   }
 
@@ -194,7 +197,7 @@
       dilekce ? null : satirlar('dagitim', 'Dağıtım', 'Dağıtım'),
     ]);
 
-    w.replaceChildren(
+    ciz(w, [
       h('button', { type: 'button', id: 'yzGeri', class: 'sec noprint', text: '← Şablon listesi', on: { click: function () { durum.view = ''; yaz(); listeCiz(w, ctx); } } }),
       h('h2', { class: 'noprint', text: f.sablon }),
       G.msgKutusu(),
@@ -208,8 +211,8 @@
           on: { click: function () { sifirla(w, ctx, this); } },
         }),
       ]),
-      doc
-    );
+      doc,
+    ]);
     onizle();
   }
 
