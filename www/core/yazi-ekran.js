@@ -12,7 +12,6 @@
   var ANAHTAR = 'yz_state_v1';
   // A stored state that cannot be read is copied here before it is first overwritten.
   var BOZUK_ANAHTAR = 'yz_state_v1_bozuk';
-  var DOCX_MIME = 'application/vnd.openxmlformats-officedocument.wordprocessingml.document';
   var STIL = [
     // Lines inside a paragraph (numbered duties, a two-part reference) show as lines, as in Word.
     '#doc.yzDoc p{white-space:pre-line}',
@@ -34,29 +33,23 @@
   // ---- stored state ----
 
   function oku() {
-    var ham = null;
-    try { ham = localStorage.getItem(ANAHTAR); } catch { /* storage refused: start empty */ }
-    if (ham == null) return { d: YZ.durumNormal(null), bozuk: false };
-    var v;
-    try { v = JSON.parse(ham); } catch { v = undefined; }
-    var d = YZ.durumNormal(v);
-    var bozuk = v === undefined || !v || typeof v !== 'object' || (v.f != null && !d.f);
-    if (bozuk) bozukHam = ham;
+    var r = DEPO.okuDurum(ANAHTAR, {});
+    var d = YZ.durumNormal(r.v);
+    // A letter record that is there but cannot be used counts as damaged too.
+    var bozuk = !!r.hata || (r.v.f != null && !d.f);
+    if (bozuk) bozukHam = DEPO.metin(ANAHTAR);
     return { d: d, bozuk: bozuk };
   }
 
   function yaz() {
-    try {
-      if (bozukHam != null) {
-        localStorage.setItem(BOZUK_ANAHTAR, bozukHam);
-        bozukHam = null;
-      }
-      localStorage.setItem(ANAHTAR, JSON.stringify(durum));
-      return true;
-    } catch (err) {
-      msg('Yazı bu cihaza kaydedilemedi (tarayıcı depolaması yazmayı reddetti): ' + err.message, true);
-      return false;
+    var red = null;
+    if (bozukHam != null) {
+      red = DEPO.metinYaz(BOZUK_ANAHTAR, bozukHam);
+      if (!red) bozukHam = null;
     }
+    red = red || DEPO.yaz(ANAHTAR, durum);
+    if (red) msg('Yazı bu cihaza kaydedilemedi (tarayıcı depolaması yazmayı reddetti): ' + red.message, true);
+    return !red;
   }
 
   // Fills the work area; absent parts (null) are left out.
@@ -220,7 +213,7 @@
     var ad = YZ.dosyaAdi(f);
     var blob;
     try {
-      blob = new Blob([QX.toDocx(YZ.blocks(f, ctx.profil()))], { type: DOCX_MIME });
+      blob = new Blob([QX.toDocx(YZ.blocks(f, ctx.profil()))], { type: TRK.DOCX_MIME });
     } catch (err) {
       return msg('Word dosyası hazırlanamadı: ' + err.message, true);
     }
