@@ -51,7 +51,7 @@ async function main() {
     for (let i = 0; i < ROUNDS; i++) {
       await page.goto(srv.url + '__ok_ping');
       blank.push(await page.evaluate(() => performance.getEntriesByType('navigation')[0].loadEventEnd));
-      await page.goto(srv.url + (srv.launcher ? 'yukle.html' : 'index.html'));
+      await page.goto(srv.url + 'yukle.html');
       await page.waitForFunction(() => window.__hazirT);
       home.push(await page.evaluate(() => window.__hazirT));
     }

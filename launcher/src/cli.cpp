@@ -1,6 +1,6 @@
 #include "cli.h"
 
-#include "http_util.h"
+#include "text.h"
 
 namespace pelmira {
 

@@ -11,6 +11,7 @@
 
 #include "http_util.h"
 #include "paths.h"
+#include "text.h"
 #include "version.h"
 
 namespace fs = std::filesystem;
@@ -251,22 +252,24 @@ std::string sniffType(std::string_view data) {
 
 // ---- answers -------------------------------------------------------------------------------
 
-static void errorReply(Reply& r, unsigned status, const char* text) {
+void plainError(Reply& r, unsigned status, std::string_view text) {
     r.status = status;
     r.set("Content-Type", kTextPlain);
+    r.set("Cache-Control", "no-store");
     r.set("X-Content-Type-Options", "nosniff");
     r.remove("Last-Modified");
     r.remove("Accept-Ranges");
+    r.remove("Content-Range");
     r.text(std::string(text) + "\n");
 }
 
 static void fromKind(Reply& r, Kind k) {
     if (k == Kind::denied)
-        errorReply(r, 403, "403 Forbidden");
+        plainError(r, 403, "403 Forbidden");
     else if (k == Kind::error)
-        errorReply(r, 500, "500 Internal Server Error");
+        plainError(r, 500, "500 Internal Server Error");
     else
-        errorReply(r, 404, "404 page not found");
+        plainError(r, 404, "404 page not found");
 }
 
 static void redirect(Reply& r, const std::string& location, const std::string& rawQuery) {
@@ -375,19 +378,10 @@ static std::string contentRange(const Range& r, std::uint64_t size) {
            std::to_string(size);
 }
 
-static void serveContent(const Request& req, Reply& r, const std::string& name, const Stat& st,
-                         const Tree& tree, const std::string& rel) {
-    Blob blob;
-    Kind k = tree.read(rel, blob);
-    if (k != Kind::file) return fromKind(r, k);
-    std::uint64_t size = blob.bytes.size();
-
-    std::string type = typeByExtension(name);
-    r.set("Content-Type", type.empty() ? sniffType(blob.bytes) : type);
-    if (st.mtime) r.set("Last-Modified", httpDate(*st.mtime));
-
-    // Preconditions. No entity tags are issued, so only "*" can match If-Match, and
-    // If-None-Match can only fail on "*".
+// The conditional request headers. No entity tags are issued, so only "*" can match If-Match
+// and If-None-Match; dates compare with an override file's modification time. True when they
+// decide the answer (304 or 412), which is then in r.
+static bool preconditionsDecide(const Request& req, Reply& r, const Stat& st) {
     auto ifMatch = trim(req.header("If-Match"));
     Cond c = Cond::none;
     if (!ifMatch.empty()) {
@@ -395,34 +389,47 @@ static void serveContent(const Request& req, Reply& r, const std::string& name, 
     } else if (auto ius = req.header("If-Unmodified-Since"); !ius.empty() && st.mtime) {
         if (auto t = parseHttpDate(ius)) c = *st.mtime <= *t ? Cond::yes : Cond::no;
     }
-    if (c == Cond::no) return errorReply(r, 412, "412 Precondition Failed");
+    if (c == Cond::no) {
+        plainError(r, 412, "412 Precondition Failed");
+        return true;
+    }
     auto inm = trim(req.header("If-None-Match"));
     if (!inm.empty()) {
-        if (inm == "*") {
-            if (isGetOrHead(req)) return notModified(r);
-            return errorReply(r, 412, "412 Precondition Failed");
-        }
-    } else if (ifModifiedSince(req, st.mtime) == Cond::no) {
-        return notModified(r);
+        if (inm != "*") return false;
+        if (isGetOrHead(req))
+            notModified(r);
+        else
+            plainError(r, 412, "412 Precondition Failed");
+        return true;
     }
-
-    std::string rangeHeader = isGetOrHead(req) ? req.header("Range") : "";
-    if (!rangeHeader.empty()) {
-        // If-Range: only a date can match, and only an override file's exact date.
-        auto ir = trim(req.header("If-Range"));
-        if (!ir.empty()) {
-            auto t = parseHttpDate(ir);
-            if (!t || !st.mtime || *t != *st.mtime) rangeHeader.clear();
-        }
+    if (ifModifiedSince(req, st.mtime) == Cond::no) {
+        notModified(r);
+        return true;
     }
-    r.set("Accept-Ranges", "bytes");
-    r.body = blob;
-    if (rangeHeader.empty()) return;
+    return false;
+}
 
+// The Range header of a GET or HEAD, unless If-Range rules it out: only a date can match, and
+// only an override file's exact date.
+static std::string wantedRanges(const Request& req, const Stat& st) {
+    if (!isGetOrHead(req)) return {};
+    std::string h = req.header("Range");
+    auto ir = trim(req.header("If-Range"));
+    if (!h.empty() && !ir.empty()) {
+        auto t = parseHttpDate(ir);
+        if (!t || !st.mtime || *t != *st.mtime) return {};
+    }
+    return h;
+}
+
+// Cuts the whole-file answer in r down to the requested ranges: 206 with one part or a
+// multipart body, 416 when none can be served, unchanged when the whole file is the answer.
+static void applyRanges(Reply& r, const std::string& header, std::string_view bytes) {
+    std::uint64_t size = bytes.size();
     std::vector<Range> ranges;
     bool noOverlap = false;
-    if (!parseRanges(rangeHeader, size, ranges, noOverlap)) {
-        errorReply(r, 416, noOverlap ? "invalid range: failed to overlap" : "invalid range");
+    if (!parseRanges(header, size, ranges, noOverlap)) {
+        plainError(r, 416, noOverlap ? "invalid range: failed to overlap" : "invalid range");
         if (noOverlap) r.set("Content-Range", "bytes */" + std::to_string(size));
         return;
     }
@@ -432,7 +439,7 @@ static void serveContent(const Request& req, Reply& r, const std::string& name, 
     if (ranges.size() == 1) {
         r.status = 206;
         r.set("Content-Range", contentRange(ranges[0], size));
-        r.body.bytes = blob.bytes.substr(ranges[0].start, ranges[0].length);
+        r.body.bytes = bytes.substr(ranges[0].start, ranges[0].length);
         return;
     }
     static std::atomic<unsigned> counter{0};
@@ -443,12 +450,29 @@ static void serveContent(const Request& req, Reply& r, const std::string& name, 
     for (auto& rg : ranges) {
         out += "\r\n--" + boundary + "\r\nContent-Type: " + r.header("Content-Type") +
                "\r\nContent-Range: " + contentRange(rg, size) + "\r\n\r\n";
-        out.append(blob.bytes.substr(rg.start, rg.length));
+        out.append(bytes.substr(rg.start, rg.length));
     }
     out += "\r\n--" + boundary + "--\r\n";
     r.status = 206;
     r.set("Content-Type", "multipart/byteranges; boundary=" + boundary);
     r.text(std::move(out));
+}
+
+static void serveContent(const Request& req, Reply& r, const std::string& name, const Stat& st,
+                         const Tree& tree, const std::string& rel) {
+    Blob blob;
+    Kind k = tree.read(rel, blob);
+    if (k != Kind::file) return fromKind(r, k);
+
+    std::string type = typeByExtension(name);
+    r.set("Content-Type", type.empty() ? sniffType(blob.bytes) : type);
+    if (st.mtime) r.set("Last-Modified", httpDate(*st.mtime));
+    if (preconditionsDecide(req, r, st)) return;
+
+    r.set("Accept-Ranges", "bytes");
+    r.body = blob;
+    if (std::string ranges = wantedRanges(req, st); !ranges.empty())
+        applyRanges(r, ranges, blob.bytes);
 }
 
 static void dirListing(const Request& req, Reply& r, const Stat& st, const Tree& tree,
@@ -504,8 +528,7 @@ Reply route(const Request& req, const ServerContext& ctx) {
     auto decoded =
         rawPath.empty() || rawPath.front() != '/' ? std::nullopt : percentDecode(rawPath);
     if (!decoded || decoded->find('\0') != std::string::npos) {
-        r.set("Cache-Control", "no-store");
-        errorReply(r, 400, "400 Bad Request");
+        plainError(r, 400, "400 Bad Request");
         return r;
     }
     const std::string& path = *decoded;

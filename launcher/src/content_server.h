@@ -39,6 +39,10 @@ struct ServerContext {
     const Tree* builtin = nullptr;
 };
 
+// Turns r into a plain-text error answer: "<text>\n", never stored, never sniffed. Used for
+// every error the server gives, whether from the file rules or from the connection.
+void plainError(Reply& r, unsigned status, std::string_view text);
+
 // The router: "/__ok_ping" answers the probe, everything else goes to the content handler.
 Reply route(const Request& req, const ServerContext& ctx);
 

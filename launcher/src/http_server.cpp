@@ -63,13 +63,11 @@ class Session : public std::enable_shared_from_this<Session> {
         }
         if (ec) {
             // A request we cannot parse gets a plain answer and the connection is closed.
-            unsigned status = ec == http::error::body_limit ? 413 : 400;
             Reply r;
-            r.status = status;
-            r.set("Content-Type", "text/plain; charset=utf-8");
-            r.set("Cache-Control", "no-store");
-            r.set("X-Content-Type-Options", "nosniff");
-            r.text(status == 413 ? "413 Request Entity Too Large\n" : "400 Bad Request\n");
+            if (ec == http::error::body_limit)
+                plainError(r, 413, "413 Request Entity Too Large");
+            else
+                plainError(r, 400, "400 Bad Request");
             return send(std::move(r), 11, false, false);
         }
         auto& msg = parser_->get();
@@ -83,11 +81,7 @@ class Session : public std::enable_shared_from_this<Session> {
         } catch (const std::exception& e) {
             srv_->say(std::string("istek işlenemedi: ") + e.what());
             r = Reply{};
-            r.status = 500;
-            r.set("Content-Type", "text/plain; charset=utf-8");
-            r.set("Cache-Control", "no-store");
-            r.set("X-Content-Type-Options", "nosniff");
-            r.text("500 Internal Server Error\n");
+            plainError(r, 500, "500 Internal Server Error");
         }
         send(std::move(r), msg.version(), msg.keep_alive(), msg.method() == http::verb::head);
     }
@@ -192,6 +186,37 @@ void HttpServer::stop() {
         impl->backoff.cancel();
         for (Session* s : impl->sessions) s->close();
     });
+}
+
+LocalServer::LocalServer(ServerContext ctx, HttpServer::LogFn log)
+    : server_(ioc_, std::move(ctx), std::move(log)) {}
+
+LocalServer::~LocalServer() { stop(); }
+
+unsigned short LocalServer::listenFirstFree(std::span<const unsigned short> ports) {
+    for (unsigned short p : ports)
+        if (server_.listen(p)) return p;
+    return 0;
+}
+
+void LocalServer::startInBackground() {
+    server_.start();
+    thread_.emplace(1);
+    net::post(*thread_, [this] { ioc_.run(); });
+}
+
+void LocalServer::serveHere() {
+    server_.start();
+    ioc_.run();
+}
+
+void LocalServer::stop() {
+    if (!thread_) return;
+    server_.stop();
+    // Queued behind the closing, so every connection is closed before the loop ends.
+    net::post(ioc_, [this] { ioc_.stop(); });
+    thread_->join();
+    thread_.reset();
 }
 
 }  // namespace pelmira

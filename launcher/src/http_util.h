@@ -1,4 +1,4 @@
-// Small text helpers of the HTTP side: URL paths, escaping, dates. Pure functions.
+// Small helpers of the HTTP side: URL paths, escaping, dates. Pure functions.
 #pragma once
 
 #include <cstdint>
@@ -8,11 +8,6 @@
 #include <string_view>
 
 namespace pelmira {
-
-std::string trim(std::string_view s);
-std::string asciiLower(std::string_view s);
-bool endsWith(std::string_view s, std::string_view suffix);
-bool startsWith(std::string_view s, std::string_view prefix);
 
 // Percent-decodes a URL path. Empty optional for a malformed escape.
 std::optional<std::string> percentDecode(std::string_view s);

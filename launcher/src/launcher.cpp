@@ -1,9 +1,7 @@
 #include "launcher.h"
 
 #include <boost/asio/io_context.hpp>
-#include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
-#include <boost/asio/thread_pool.hpp>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -11,10 +9,10 @@
 #include "content_server.h"
 #include "http_client.h"
 #include "http_server.h"
-#include "http_util.h"
 #include "logfile.h"
 #include "paths.h"
 #include "platform.h"
+#include "text.h"
 #include "version.h"
 #include "watch.h"
 
@@ -131,16 +129,9 @@ int ordinaryStart() {
         }
     }
 
-    boost::asio::io_context ioc;
-    ServerContext ctx{&dataDir, &builtinTree()};
-    HttpServer server(ioc, ctx, [](const std::string& s) { logfile::line(s); });
-    unsigned short port = 0;
-    for (unsigned short p : kPorts) {
-        if (server.listen(p)) {
-            port = p;
-            break;
-        }
-    }
+    LocalServer server(ServerContext{&dataDir, &builtinTree()},
+                       [](const std::string& s) { logfile::line(s); });
+    unsigned short port = server.listenFirstFree(kPorts);
     if (port == 0) {
         char text[200];
         std::snprintf(text, sizeof text,
@@ -149,9 +140,7 @@ int ordinaryStart() {
         userError(text);
         return 0;
     }
-    server.start();
-    boost::asio::thread_pool serverThread(1);
-    boost::asio::post(serverThread, [&ioc] { ioc.run(); });
+    server.startInBackground();
 
     std::string source = diskWWW(data);
     logfile::line("sunucu: " + std::to_string(port) +
@@ -165,8 +154,6 @@ int ordinaryStart() {
 
     logfile::line("tarayıcı kapandı, sunucu duruyor");
     server.stop();
-    ioc.stop();
-    serverThread.join();
     return 0;
 }
 

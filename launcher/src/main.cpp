@@ -8,6 +8,7 @@
 #include "launcher.h"
 #include "platform.h"
 #include "selftest.h"
+#include "server_only.h"
 #include "tree.h"
 
 int main(int argc, char** argv) {

@@ -1,14 +1,10 @@
 #include "selftest.h"
 
-#include <boost/asio/io_context.hpp>
-#include <boost/asio/post.hpp>
-#include <boost/asio/thread_pool.hpp>
 #include <filesystem>
 
 #include "content_server.h"
 #include "http_client.h"
 #include "http_server.h"
-#include "launcher.h"
 #include "logfile.h"
 #include "paths.h"
 #include "version.h"
@@ -26,13 +22,16 @@ struct Checker {
     }
 };
 
-bool has(const std::string& s, const char* part) { return s.find(part) != std::string::npos; }
+bool has(const std::string& s, const std::string& part) {
+    return s.find(part) != std::string::npos;
+}
 
 }  // namespace
 
 int kendiniDene(std::ostream& out, const TableTree& builtin, const std::string& dataDir,
                 const std::string& folder) {
     Checker c{out};
+    const std::string version = kVersion;
     for (const char* name : {"index.html", "yukle.html", "sw.js", "rehberlik-ek.js", "planlar.js",
                              "planlar-ui.js", "paket.js", "ekler.js", "bep-havuz.js",
                              "ng-cozumle.js", "gizlilik.html", "manifest.webmanifest", "xlsx.js"})
@@ -40,7 +39,6 @@ int kendiniDene(std::ostream& out, const TableTree& builtin, const std::string& 
     for (const char* name : {"qx/index.html", "vrn/index.html", "Ravelin/manifest.json"})
         c.line(!builtin.has(name), std::string("gömülü değil ") + name);
 
-    boost::asio::io_context ioc;
     ServerContext ctx;
     ctx.builtin = &builtin;
     // The data folder is given already computed; re-creating it per request keeps the rule.
@@ -49,15 +47,13 @@ int kendiniDene(std::ostream& out, const TableTree& builtin, const std::string& 
         std::filesystem::create_directories(u8path(dataDir), ec);
         return dataDir;
     };
-    HttpServer server(ioc, ctx, [](const std::string& s) { logfile::line(s); });
+    LocalServer server(std::move(ctx), [](const std::string& s) { logfile::line(s); });
     if (!server.listen(0)) {
         c.line(false, "dinleme");
         out.flush();
         return 1;
     }
-    server.start();
-    boost::asio::thread_pool serverThread(1);
-    boost::asio::post(serverThread, [&ioc] { ioc.run(); });
+    server.startInBackground();
     unsigned short port = server.port();
     // Our own server in this process: a generous limit only guards against a hang.
     auto get = [port](const char* path) { return httpGet(port, path, std::chrono::seconds(60)); };
@@ -67,7 +63,7 @@ int kendiniDene(std::ostream& out, const TableTree& builtin, const std::string& 
 
     auto page = get("/");
     c.line(page.status == 200 && has(page.body, "<title>Pelmira</title>") &&
-               has(page.body, "v1.1.7</small>") && has(page.body, "Belgrin"),
+               has(page.body, "v" + version + "</small>") && has(page.body, "Belgrin"),
            "/ " + std::to_string(page.status) + " (" + kProduct + " " + kVersion + ")");
     c.line(
         page.status == 200 && !has(page.body, "v1.12.0</small>") && !has(page.body, "Sortana 1.0"),
@@ -83,14 +79,13 @@ int kendiniDene(std::ostream& out, const TableTree& builtin, const std::string& 
 
     auto paket = get("/paket.js");
     c.line(paket.status == 200 && has(paket.body, "\"ad\": \"Pelmira\"") &&
-               has(paket.body, "\"surum\": \"1.1.7\"") && has(paket.body, "\"tur\": \"sinif\""),
+               has(paket.body, "\"surum\": \"" + version + "\"") &&
+               has(paket.body, "\"tur\": \"sinif\""),
            "/paket.js " + std::to_string(paket.status));
 
     c.line(rehberlikPaketiMi(folder).has_value(), "güncelleme denetimi yanlış klasörü reddeder");
 
     server.stop();
-    ioc.stop();
-    serverThread.join();
 
     std::string source = diskWWW(dataDir);
     out << "kaynak: " << (source.empty() ? std::string("gömülü") : source) << "\n";
@@ -101,22 +96,6 @@ int kendiniDene(std::ostream& out, const TableTree& builtin, const std::string& 
     }
     out.flush();
     return c.failures == 0 ? 0 : 1;
-}
-
-int yalnizSunucu(std::ostream& out) {
-    boost::asio::io_context ioc;
-    ServerContext ctx{&dataDir, &builtinTree()};
-    HttpServer server(ioc, ctx, [](const std::string& s) { logfile::line(s); });
-    for (unsigned short port : kPorts) {
-        if (server.listen(port)) {
-            out << "http://127.0.0.1:" << port << "/\n";
-            out.flush();
-            server.start();
-            ioc.run();
-            return 0;
-        }
-    }
-    return 0;
 }
 
 }  // namespace pelmira

@@ -1,4 +1,4 @@
-// The "test" and "sunucu" command-line modes.
+// The "test" command-line mode: checks a build without opening a window.
 #pragma once
 
 #include <ostream>
@@ -12,8 +12,5 @@ namespace pelmira {
 // check. 0 when all pass, 1 otherwise.
 int kendiniDene(std::ostream& out, const TableTree& builtin, const std::string& dataDir,
                 const std::string& folder = ".");
-
-// Serves on the first free port of the list until the process is ended; 0 when none is free.
-int yalnizSunucu(std::ostream& out);
 
 }  // namespace pelmira

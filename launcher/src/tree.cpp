@@ -8,8 +8,8 @@
 #include <fstream>
 #include <set>
 
-#include "http_util.h"
 #include "paths.h"
+#include "text.h"
 
 namespace fs = std::filesystem;
 

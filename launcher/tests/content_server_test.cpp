@@ -8,6 +8,8 @@
 
 #include "fixture.h"
 #include "http_util.h"
+#include "text.h"
+#include "version.h"
 
 using namespace pelmira;
 using testing_support::TempDir;
@@ -81,8 +83,8 @@ TEST_F(ContentServer, BuiltInTree) {
              {{"Content-Type", plain},
               {"Cache-Control", kAbsent},
               {"X-Content-Type-Options", kAbsent}},
-             "pelmira-1.1.7"},
-            {"probe, any method", "/__ok_ping", 200, {}, "pelmira-1.1.7", "", {}, "POST"},
+             kProbeAnswer},
+            {"probe, any method", "/__ok_ping", 200, {}, kProbeAnswer, "", {}, "POST"},
             {"probe with a slash is content", "/__ok_ping/", 404,
              content({{"Content-Type", plain}}), "404 page not found\n"},
             {"worker at the top", "/sw.js", 200, content({{"Content-Type", js}}), std::nullopt,

@@ -13,6 +13,7 @@
 #include "http_client.h"
 #include "http_server.h"
 #include "launcher.h"
+#include "version.h"
 
 using namespace pelmira;
 namespace net = boost::asio;
@@ -23,22 +24,13 @@ namespace {
 // Our server on a system-chosen port, running on its own thread.
 struct Running {
     testing_support::TempDir data;
-    net::io_context ioc;
-    HttpServer server{ioc,
-                      ServerContext{[this] { return data.str(); }, &testing_support::fixtureTree()},
-                      nullptr};
-    net::thread_pool thread{1};
+    LocalServer server{
+        ServerContext{[this] { return data.str(); }, &testing_support::fixtureTree()}, nullptr};
     unsigned short port = 0;
     Running() {
         EXPECT_TRUE(server.listen(0));
         port = server.port();
-        server.start();
-        net::post(thread, [this] { ioc.run(); });
-    }
-    ~Running() {
-        server.stop();
-        ioc.stop();
-        thread.join();
+        server.startInBackground();
     }
 };
 
@@ -67,7 +59,7 @@ TEST(Server, IdleConnectionsDoNotBlockOthers) {
     // A hang here would be the failure; the limit only keeps the run from waiting forever.
     auto probe = httpGet(s.port, "/__ok_ping", std::chrono::seconds(20));
     EXPECT_EQ(probe.status, 200u);
-    EXPECT_EQ(probe.body, "pelmira-1.1.7");
+    EXPECT_EQ(probe.body, kProbeAnswer);
     auto page = httpGet(s.port, "/", std::chrono::seconds(20));
     EXPECT_EQ(page.status, 200u);
     EXPECT_NE(page.body.find("<title>Pelmira</title>"), std::string::npos);
@@ -75,7 +67,7 @@ TEST(Server, IdleConnectionsDoNotBlockOthers) {
     std::string got;
     char buf[1024];
     boost::system::error_code ec;
-    while (got.find("pelmira-1.1.7", got.find("pelmira-1.1.7") + 1) == std::string::npos && !ec)
+    while (got.find(kProbeAnswer, got.find(kProbeAnswer) + 1) == std::string::npos && !ec)
         got.append(buf, keep.read_some(net::buffer(buf), ec));
     EXPECT_FALSE(ec) << ec.message();
 }

@@ -3,6 +3,7 @@
 
 #include "content_server.h"
 #include "fixture.h"
+#include "version.h"
 
 using namespace pelmira;
 using testing_support::TempDir;
@@ -35,40 +36,59 @@ TEST(Versions, YeniMiComparesNumbers) {
 }
 
 TEST(Versions, DiskWwwNeedsNewerVersionAndBothFiles) {
+    // Relative to the built-in version, whatever it is: "1.1.7" gives 1.1.7.1, 1.2, 2 ...
+    const std::string v = kVersion;
+    auto parts = [&] {
+        std::vector<int> n;
+        std::size_t i = 0;
+        while (i <= v.size()) {
+            auto j = v.find('.', i);
+            if (j == std::string::npos) j = v.size();
+            n.push_back(std::stoi(v.substr(i, j - i)));
+            i = j + 1;
+        }
+        return n;
+    }();
+    ASSERT_GE(parts.size(), 2u);
+    const std::string nextMinor = std::to_string(parts[0]) + "." + std::to_string(parts[1] + 1);
+    const std::string nextMajor = std::to_string(parts[0] + 1);
+    // The same last number with one more digit: newer by number, older by text.
+    const std::string tenfold =
+        v.substr(0, v.rfind('.') + 1) + std::to_string(parts.back() * 10 + 10);
     struct Case {
-        const char* surum;  // nullptr: no surum.txt
+        std::optional<std::string> surum;  // none: no surum.txt
         bool index, paket;
         bool override;
     };
     const Case cases[] = {
-        {" 1.1.8 \n", true, true, true},
-        {"1.1.7", true, true, false},
-        {"1.1.7.0", true, true, false},
-        {"1.1.6.9", true, true, false},
-        {"x1.1.8", true, true, false},
+        {" " + v + ".1 \n", true, true, true},
+        {v, true, true, false},
+        {v + ".0", true, true, false},
+        {"0." + v, true, true, false},
+        {"x" + nextMajor, true, true, false},
         {"", true, true, false},
-        {"1.2", true, true, true},
-        {"1.1.10\r\n", true, true, true},
-        {"2", true, true, true},
-        {"1.1.8", true, false, false},
-        {"1.1.8", false, true, false},
-        {nullptr, true, true, false},
+        {nextMinor, true, true, true},
+        {tenfold + "\r\n", true, true, true},
+        {nextMajor, true, true, true},
+        {nextMajor, true, false, false},
+        {nextMajor, false, true, false},
+        {std::nullopt, true, true, false},
         {"\xff\xfe"
          "1\x01.9",
          true, true, false},  // a damaged file: no newer version
     };
     for (const auto& c : cases) {
         TempDir d;
-        if (c.surum) d.write("surum.txt", c.surum);
+        if (c.surum) d.write("surum.txt", *c.surum);
         if (c.index) d.write("www/index.html", "x");
         if (c.paket) d.write("www/paket.js", "x");
         std::string got = diskWWW(d.str());
         EXPECT_EQ(got, c.override ? (d.path() / "www").string() : "")
-            << (c.surum ? c.surum : "(yok)") << c.index << c.paket;
+            << c.surum.value_or("(yok)") << c.index << c.paket;
     }
     TempDir empty;
-    EXPECT_EQ(kuruluSurum(empty.str()), "1.1.7");
-    EXPECT_EQ(kuruluSurum((empty.path() / "yok").string()), "1.1.7");
+    EXPECT_EQ(kuruluSurum(empty.str()), kVersion);
+    EXPECT_EQ(kuruluSurum((empty.path() / "yok").string()), kVersion);
 }
 
 TEST(Versions, RehberlikPaketiMiMessages) {

@@ -9,6 +9,9 @@ const path = require('node:path');
 const ROOT = path.resolve(__dirname, '..', '..');
 const EXE = path.join(ROOT, 'build', 'Belgrin-Pelmira');
 const HOST = os.hostname();
+// The build's one version, and the probe answer made of it.
+const VERSION = require('../../www/paket.js').surum;
+const PROBE = 'pelmira-' + VERSION;
 
 // A folder with its own LOCALAPPDATA, lock folder and bin folder for stand-in programs.
 function sandbox() {
@@ -116,4 +119,4 @@ async function stop(child, box) {
   }
 }
 
-module.exports = { stop, seenByWatch, ROOT, EXE, sandbox, fakeBrowser, browserPid, startLauncher, exitWithin, waitFor, probe, killPid, readOr, spawnSync };
+module.exports = { VERSION, PROBE, stop, seenByWatch, ROOT, EXE, sandbox, fakeBrowser, browserPid, startLauncher, exitWithin, waitFor, probe, killPid, readOr, spawnSync };

@@ -20,14 +20,14 @@ function expectedLines() {
   for (const p of ['qx/index.html', 'vrn/index.html', 'Ravelin/manifest.json']) {
     lines.push([!fs.existsSync(path.join(WWW, p)), 'gömülü değil ' + p]);
   }
-  lines.push([true, 'ping pelmira-1.1.7']);
+  lines.push([true, 'ping ' + h.PROBE]);
   // Without index.html the top folder answers with its listing, still status 200.
-  lines.push([hasAll(index, ['<title>Pelmira</title>', 'v1.1.7</small>', 'Belgrin']), '/ 200 (Pelmira 1.1.7)']);
+  lines.push([hasAll(index, ['<title>Pelmira</title>', `v${h.VERSION}</small>`, 'Belgrin']), `/ 200 (Pelmira ${h.VERSION})`]);
   lines.push([!index.includes('v1.12.0</small>') && !index.includes('Sortana 1.0'), 'başlık QX/paket değil']);
   lines.push([true, 'sw temizleyici']);
   lines.push([true, '/yukle.html 200']);
   const paket = text('paket.js');
-  lines.push([hasAll(paket, ['"ad": "Pelmira"', '"surum": "1.1.7"', '"tur": "sinif"']),
+  lines.push([hasAll(paket, ['"ad": "Pelmira"', `"surum": "${h.VERSION}"`, '"tur": "sinif"']),
     '/paket.js ' + (paket ? 200 : 404)]);
   lines.push([true, 'güncelleme denetimi yanlış klasörü reddeder']);
   return lines.map(([ok, t]) => (ok ? '✓ ' : '✗ ') + t);
@@ -74,7 +74,7 @@ test('a newer installed copy is what the page checks see', async (t) => {
   fs.writeFileSync(path.join(over, 'index.html'), '<title>Pelmira</title> Belgrin, sürüm işareti yok');
   fs.writeFileSync(path.join(over, 'paket.js'), 'var QX_PAKET = { "ad": "Pelmira", "surum": "1.1.8", "tur": "sinif" };');
   const { code, lines } = await selfTest(box);
-  assert.ok(lines.includes('✗ / 200 (Pelmira 1.1.7)'));
+  assert.ok(lines.includes(`✗ / 200 (Pelmira ${h.VERSION})`));
   assert.ok(lines.includes('✗ /paket.js 200'));
   assert.ok(lines.includes('kaynak: ' + over));
   assert.deepStrictEqual(lines.filter((l) => l.startsWith('✓ gömülü değil')).length, 3);

@@ -16,7 +16,7 @@ test('first start serves and opens the window; a second start forwards; closing 
   t.after(() => h.stop(first, box));
 
   await h.waitFor('the probe on 47441', () => h.probe(47441));
-  assert.strictEqual(await h.probe(47441), 'pelmira-1.1.7');
+  assert.strictEqual(await h.probe(47441), h.PROBE);
   await h.waitFor('the browser', () => h.browserPid(box.profile));
   const args = browser.calls()[0].split(' ');
   assert.deepStrictEqual(args.slice(0, 3), [
@@ -32,7 +32,7 @@ test('first start serves and opens the window; a second start forwards; closing 
   // The window is started without waiting, so its record may land just after the exit.
   await h.waitFor('the second window', () => browser.calls().length === 2);
   assert.match(browser.calls()[1], /^--app=http:\/\/127\.0\.0\.1:47441\/yukle\.html /);
-  assert.strictEqual(await h.probe(47441), 'pelmira-1.1.7', 'the first keeps serving');
+  assert.strictEqual(await h.probe(47441), h.PROBE, 'the first keeps serving');
 
   await h.seenByWatch(first);
   h.killPid(h.browserPid(box.profile), 'SIGKILL');  // a crash leaves a stale lock behind
@@ -52,7 +52,7 @@ test('with 47441 taken by another program the server comes up on 47442, the log 
   const launcher = h.startLauncher(box);
   t.after(() => h.stop(launcher, box));
   await h.waitFor('the log line', () => /sunucu: 47442 kaynak: gömülü/.test(box.logText()));
-  assert.strictEqual(await h.probe(47442), 'pelmira-1.1.7');
+  assert.strictEqual(await h.probe(47442), h.PROBE);
   await h.waitFor('the browser', () => browser.calls().length);
   assert.match(browser.calls()[0], /^--app=http:\/\/127\.0\.0\.1:47442\/yukle\.html /);
 

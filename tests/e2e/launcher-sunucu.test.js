@@ -7,7 +7,9 @@ const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
 
-const EXE = path.join(__dirname, '..', '..', 'build', 'Belgrin-Pelmira');
+const h = require('./launcher-helpers');
+
+const EXE = h.EXE;
 
 function startServer(env) {
   const child = spawn(EXE, ['sunucu'], { env: { ...process.env, ...env }, stdio: ['ignore', 'pipe', 'pipe'] });
@@ -30,7 +32,7 @@ test('sunucu prints its address and answers the probe and the pages', async (t) 
 
   const ping = await fetch(base + '__ok_ping');
   assert.strictEqual(ping.status, 200);
-  assert.strictEqual(await ping.text(), 'pelmira-1.1.7');
+  assert.strictEqual(await ping.text(), h.PROBE);
   assert.strictEqual(ping.headers.get('cache-control'), null);
 
   const sw = await fetch(base + 'olmayan/klasor/sw.js?v=3');
@@ -65,7 +67,7 @@ test('sunucu takes the next free port, and ends quietly with 0 when all five are
   const second = await startServer({ LOCALAPPDATA: data });
   t.after(() => second.child.kill());
   assert.strictEqual(second.port, 47444, 'no ping: a second sunucu serves beside the first');
-  assert.strictEqual(await (await fetch(second.base + '__ok_ping')).text(), 'pelmira-1.1.7');
+  assert.strictEqual(await (await fetch(second.base + '__ok_ping')).text(), h.PROBE);
 
   const releaseLast = await holdPorts([47445]);
   t.after(releaseLast);

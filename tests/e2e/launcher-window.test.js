@@ -31,7 +31,7 @@ test('a real Chromium app window opens the start page; the launcher ends after i
   assert.ok(page, 'the window shows the start page');
 
   for (let i = 0; i < 3; i++) {
-    assert.strictEqual(await h.probe(47441), 'pelmira-1.1.7');
+    assert.strictEqual(await h.probe(47441), h.PROBE);
     const index = await fetch('http://127.0.0.1:47441/index.html', { redirect: 'manual' });
     assert.strictEqual(index.status, 301);
     await new Promise((r) => setTimeout(r, 1000));

@@ -5,9 +5,10 @@
 const test = require('node:test');
 const assert = require('node:assert');
 const app = require('./lib/app');
+const h = require('./launcher-helpers');
 
 test('the app start registers the cleaning worker, which empties every cache and claims the page', async (t) => {
-  const srv = await app.startServer({ allowStatic: false });
+  const srv = await app.startServer();
   t.after(() => srv.stop());
   const br = await app.launchBrowser();
   t.after(() => br.close());
@@ -39,6 +40,6 @@ test('the app start registers the cleaning worker, which empties every cache and
 
   // Controlled by it, the page still gets every answer from the server, and nothing is cached.
   const answer = await page.evaluate(async () => (await fetch('__ok_ping')).text());
-  assert.strictEqual(answer, 'pelmira-1.1.7');
+  assert.strictEqual(answer, h.PROBE);
   assert.deepStrictEqual(await page.evaluate(() => globalThis.caches.keys()), []);
 });

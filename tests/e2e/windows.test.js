@@ -15,7 +15,9 @@ const ROOT = path.join(__dirname, '..', '..');
 const EXE = path.join(ROOT, 'build-win', 'Belgrin-Pelmira.exe');
 const NATIVE = path.join(ROOT, 'build', 'Belgrin-Pelmira');
 const HELPER_SRC = path.join(__dirname, 'windows-fixtures', 'helper.cpp');
-const VERSION = '1.1.7';
+const VERSION = require('../../www/paket.js').surum;
+// Windows writes four numbers: 1.1.7 -> 1.1.7.0.
+const VERSION4 = [...VERSION.split('.'), '0', '0', '0'].slice(0, 4).join('.');
 
 // ---------------------------------------------------------------- PE resources, read by hand
 
@@ -124,7 +126,7 @@ test('the .exe is a self-contained GUI program with the manifest, version block 
   const xml = man.data.toString('utf8');
   assert.deepStrictEqual(
     (({ name, version, processorArchitecture, type }) => ({ name, version, processorArchitecture, type }))(attributes(xml, 'assemblyIdentity')),
-    { name: 'Belgrin.Pelmira', version: '1.1.7.0', processorArchitecture: '*', type: 'win32' });
+    { name: 'Belgrin.Pelmira', version: VERSION4, processorArchitecture: '*', type: 'win32' });
   assert.match(xml, /<description>Belgrin Pelmira<\/description>/);
   const oses = [...xml.matchAll(/<supportedOS\s+Id="\{([0-9a-f-]+)\}"/gi)].map((m) => m[1].toLowerCase());
   assert.deepStrictEqual(oses.sort(), [
@@ -150,8 +152,8 @@ test('the .exe is a self-contained GUI program with the manifest, version block 
   const fixed = root.value;
   assert.strictEqual(fixed.readUInt32LE(0), 0xfeef04bd);
   const four = (hi, lo) => [hi >>> 16, hi & 0xffff, lo >>> 16, lo & 0xffff].join('.');
-  assert.strictEqual(four(fixed.readUInt32LE(8), fixed.readUInt32LE(12)), '1.1.7.0', 'file version');
-  assert.strictEqual(four(fixed.readUInt32LE(16), fixed.readUInt32LE(20)), '1.1.7.0', 'product version');
+  assert.strictEqual(four(fixed.readUInt32LE(8), fixed.readUInt32LE(12)), VERSION4, 'file version');
+  assert.strictEqual(four(fixed.readUInt32LE(16), fixed.readUInt32LE(20)), VERSION4, 'product version');
   const sfi = root.children.find((c) => c.key === 'StringFileInfo');
   assert.deepStrictEqual(sfi.children.map((t) => t.key), ['041F04B0']);
   const strings = Object.fromEntries(sfi.children[0].children.map((s) => [s.key, s.value.toString('utf16le').replace(/\0+$/, '')]));

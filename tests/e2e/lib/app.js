@@ -14,7 +14,6 @@ const { spawn } = require('node:child_process');
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
-const http = require('node:http');
 const { chromium } = require('playwright-core');
 
 const ROOT = path.resolve(__dirname, '..', '..', '..');
@@ -22,37 +21,11 @@ const EXE = path.join(ROOT, 'build', 'Belgrin-Pelmira');
 const WWW = path.join(ROOT, 'www');
 const CHROMIUM = '/usr/bin/chromium';
 
-const TYPES = {
-  '.html': 'text/html; charset=utf-8', '.js': 'text/javascript; charset=utf-8', '.css': 'text/css; charset=utf-8',
-  '.json': 'application/json', '.webmanifest': 'application/manifest+json', '.png': 'image/png', '.svg': 'image/svg+xml',
-};
-
-// Used only while no launcher is built: serves www/ as it is, without the loader page.
-function staticServer() {
-  return new Promise((resolve, reject) => {
-    const server = http.createServer((req, res) => {
-      let p = decodeURIComponent(new URL(req.url, 'http://x').pathname);
-      if (p.endsWith('/')) p += 'index.html';
-      const file = path.join(WWW, path.normalize(p));
-      if (!file.startsWith(WWW) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
-        res.writeHead(404);
-        return res.end('yok');
-      }
-      res.writeHead(200, { 'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream', 'Cache-Control': 'no-store' });
-      fs.createReadStream(file).pipe(res);
-    });
-    server.on('error', reject);
-    server.listen(0, '127.0.0.1', () => {
-      resolve({ url: `http://127.0.0.1:${server.address().port}/`, launcher: false, stop: () => new Promise((r) => server.close(r)) });
-    });
-  });
-}
-
-// Starts `build/Belgrin-Pelmira sunucu` and waits for the address it prints.
-function startServer({ allowStatic = !process.env.PELMIRA_E2E_LAUNCHER_ONLY } = {}) {
+// Starts `build/Belgrin-Pelmira sunucu` and waits for the address it prints. The tests always
+// run against the real launcher: what they see is what a teacher's browser gets.
+function startServer() {
   if (!fs.existsSync(EXE)) {
-    if (allowStatic) return staticServer();
-    return Promise.reject(new Error(`launcher not built: ${EXE}`));
+    return Promise.reject(new Error(`launcher not built: ${EXE} (run tools/build.sh)`));
   }
   return new Promise((resolve, reject) => {
     const child = spawn(EXE, ['sunucu'], { cwd: ROOT, stdio: ['ignore', 'pipe', 'inherit'] });
@@ -68,7 +41,6 @@ function startServer({ allowStatic = !process.env.PELMIRA_E2E_LAUNCHER_ONLY } = 
       child.removeAllListeners('exit');
       resolve({
         url: m[0],
-        launcher: true,
         stop: () => new Promise((r) => {
           if (child.exitCode !== null) return r();
           child.once('exit', () => r());
@@ -104,11 +76,9 @@ async function launchBrowser({ width = 1300, height = 880 } = {}) {
   };
 }
 
-// The launcher opens /yukle.html, which writes index.html into its own document; the static
-// fallback has no loader, so it opens index.html directly.
+// The launcher opens /yukle.html, which writes index.html into its own document.
 async function openApp(page, url, { wait = '#work > *' } = {}) {
-  const target = url + (fs.existsSync(path.join(WWW, 'yukle.html')) ? 'yukle.html' : 'index.html');
-  await page.goto(target);
+  await page.goto(url + 'yukle.html');
   if (wait) await page.waitForSelector(wait);
   return page;
 }
