@@ -46,6 +46,9 @@ const stored = (page) => page.evaluate(() => JSON.parse(localStorage.getItem('yz
 
 test('a petition from the global search: edit, preview, Word file', async () => {
   const page = br.page;
+  // Everyday words of a template find it too, not only its title.
+  await page.fill('#gsQ', 'gözetmen');
+  assert.ok((await page.locator('#gsRes .gsItem b').allTextContents()).includes('Sınav Görevlendirmesi Bildirimi'));
   await page.fill('#gsQ', 'izin');
   const item = page.locator('#gsRes .gsItem', { hasText: 'İzin Dilekçesi (Öğretmen)' });
   await item.first().click();

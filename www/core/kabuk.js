@@ -105,7 +105,8 @@
     });
     if (typeof YZ === 'object' && YZ && YZ.keys) {
       YZ.keys(QX.yaziFiltre).forEach(function (k) {
-        ogeler.push({ g: 'Yazı şablonları', t: k, s: 'Resmî yazı / dilekçe', go: function () { G.YZ_OPEN = k; G.sel('yazi'); } });
+        // The template's category and everyday words ("nöbet", "gözetmen") find it as well.
+        ogeler.push({ g: 'Yazı şablonları', t: k, s: 'Resmî yazı / dilekçe', k: YZ.kelimeler(k), go: function () { G.YZ_OPEN = k; G.sel('yazi'); } });
       });
     }
     if (typeof MZ === 'object' && MZ && MZ.data) {

@@ -6,8 +6,8 @@
  * direction of a letter (yonDegistir) and lays a letter out as document blocks (blocks) by the
  * official-correspondence rules. The screen (yazi-ekran.js) adds ui() to this object.
  *
- * Public members: KATLAR, YONLER, VARSAYILAN_KAT, keys, count, kat, yon, ara, fill, yeni,
- *                 yonDegistir, blocks, dosyaAdi, mektupNormal, durumNormal, kayitKur
+ * Public members: KATLAR, YONLER, VARSAYILAN_KAT, keys, count, kat, yon, varMi, ara, kelimeler, fill, yeni,
+ *                 yonDegistir, blocks, dagitimGruplari, dosyaAdi, mektupNormal, durumNormal, kayitKur
  */
 var YZ = (function (G) {
   'use strict';
@@ -70,13 +70,16 @@ var YZ = (function (G) {
   }
   function count() { return Object.keys(DATA.T).length; }
 
+  // Words a template is also found by, besides its key: its category and search words.
+  function kelimeler(key) { return (kat(key) + ' ' + s(DATA.H[key])).trim(); }
+
   // List search: every typed word must occur in the key, the category or the search words.
   // Folded like the side list, so "teblig" finds "Tebliğ" and "IZIN" finds "izin".
   function ara(metin, filter) {
     var kel = QX.norm(metin).trim().split(/\s+/).filter(Boolean);
     return keys(filter).filter(function (k) {
       if (!kel.length) return true;
-      var n = QX.norm(k + ' ' + kat(k) + ' ' + s(DATA.H[k]));
+      var n = QX.norm(k + ' ' + kelimeler(k));
       return kel.every(function (w) { return n.indexOf(w) >= 0; });
     });
   }
@@ -393,7 +396,7 @@ var YZ = (function (G) {
 
   return {
     KATLAR: KATLAR, YONLER: YONLER, VARSAYILAN_KAT: VARSAYILAN_KAT,
-    keys: keys, count: count, kat: kat, yon: yon, varMi: varMi, ara: ara,
+    keys: keys, count: count, kat: kat, yon: yon, varMi: varMi, ara: ara, kelimeler: kelimeler,
     fill: fill, yeni: yeni, yonDegistir: yonDegistir, blocks: blocks, dagitimGruplari: dagitimGruplari,
     dosyaAdi: dosyaAdi, mektupNormal: mektupNormal, durumNormal: durumNormal, kayitKur: kayitKur,
   };

@@ -386,7 +386,7 @@ Görev dağılım çizelgesi öğretmenler odası panosuna asılmıştır. Her �
 {kapanış:gereg}`],
 
     ['Personele Toplantı Duyurusu (OAB ve Veli Toplantısı)', 'Tebliğler ve Görevlendirmeler', 'alt', 'toplantı duyurusu okul aile birliği veli toplantısı genel kurul',
-      `Okul-Aile Birliği Yönetmeliği gereğince okul-aile birliği genel kurul toplantısı ile birlikte sınıf veli toplantıları ..../..../20.. günü saat ........ da okulumuz ........ salonunda yapılacaktır.
+      `Okul-Aile Birliği Yönetmeliği gereğince okul-aile birliği genel kurul toplantısı ile birlikte sınıf veli toplantıları ..../..../20.. günü (saat: ........) okulumuz ........ salonunda yapılacaktır.
 
 Genel kurul toplantısına tüm öğretmenlerimizin katılması, sınıf / şube rehber öğretmenlerimizin genel kurulun ardından kendi sınıflarında veli toplantısını yaparak toplantı tutanağını ve imza listesini müdürlüğe teslim etmeleri gerekmektedir.
 
@@ -602,7 +602,7 @@ Devlet Memurlarına Verilecek Hastalık Raporları ile Hastalık ve Refakat İzn
     ['Özlük Dosyası Gönderme Yazısı', 'Personel ve İzin', '', 'özlük dosyası personel dosyası gönderme atama',
       `İlgi: {gönderen} {tarih} tarihli ve {sayı} sayılı yazısı.
 
-İlgi yazı ile ........ okuluna ataması yapılan ve okulumuzdan ayrılan ........ öğretmeni ........ ait özlük dosyası, dizi pusulasına göre kontrol edilerek kapalı zarf içinde ekte gönderilmiştir.
+İlgi yazı ile ........ okuluna ataması yapılan ve okulumuzdan ayrılan ........ öğretmeni ........ adına tutulan özlük dosyası, dizi pusulasına göre kontrol edilerek kapalı zarf içinde ekte gönderilmiştir.
 
 {kapanış:bilgi}
 
@@ -793,7 +793,7 @@ Okulumuzun ........ ihtiyacı, 4734 sayılı Kamu İhale Kanunu'nun 22. maddesin
 Cinsi / Miktarı / Teknik Özellikleri:
 ........
 
-Söz konusu mal / hizmet için KDV hariç birim fiyat ve toplam tutarı gösteren, kaşeli ve imzalı teklifinizi en geç ..../..../20.. günü saat ........ a kadar okul müdürlüğümüze ulaştırmanızı {kapanış:rica}`],
+Söz konusu mal / hizmet için KDV hariç birim fiyat ve toplam tutarı gösteren, kaşeli ve imzalı teklifinizi en geç ..../..../20.. günü mesai bitimine kadar okul müdürlüğümüze ulaştırmanızı {kapanış:rica}`],
 
     ['Piyasa Fiyat Araştırması Bildirimi', 'Mali İşler ve Doğrudan Temin', '', 'piyasa araştırması fiyat sonuç bildirim',
       `Okulumuzun ........ ihtiyacı için yapılan piyasa fiyat araştırması tamamlanmıştır. Araştırmada ........ firmadan teklif alınmış, en uygun teklifin ........ TL ile ........ firmasına ait olduğu tespit edilmiştir.
@@ -810,7 +810,7 @@ Düzenlenen muayene ve kabul tutanağı ekte sunulmuştur.
 Ek: Muayene ve kabul komisyonu tutanağı`],
 
     ['Fatura Ödeme Talebi', 'Mali İşler ve Doğrudan Temin', '', 'fatura ödeme elektrik su doğalgaz internet',
-      `Okulumuzun ........ ayına ait ........ (elektrik / su / doğalgaz / internet) faturası ........ TL tutarında tahakkuk etmiş olup son ödeme tarihi ..../..../20.. dir. Fatura tutarının okulumuz ödeneğinden karşılanması mümkün olmamaktadır.
+      `Okulumuzun ........ ayına ait ........ (elektrik / su / doğalgaz / internet) faturası ........ TL tutarında tahakkuk etmiş olup son ödeme tarihi ..../..../20.. olarak bildirilmiştir. Fatura tutarının okulumuz ödeneğinden karşılanması mümkün olmamaktadır.
 
 Gecikme faizi oluşmaması için fatura bedelinin ödenmesi hususunda {kapanış:gerek2}`],
 
