@@ -104,11 +104,12 @@ window.CAM = (function (G) {
     document.addEventListener('keydown', function (e) {
       if (e.key === 'Escape' && kok.classList.contains('cam-cekmece-acik')) { cekmece(false); fab.focus(); }
     });
-    // Choosing an entry closes the drawer; opening or closing a category does not.
+    // Choosing an entry closes the drawer; opening or closing a category does not, nor do the
+    // controls that edit the list in place (marked data-cekmece-kalir).
     aside.addEventListener('click', function (e) {
       if (genis.matches) return;
       var b = e.target.closest('button');
-      if (b && (b.hasAttribute('data-id') || b.closest('#cats li')) && !b.closest('.cat > button')) {
+      if (b && (b.hasAttribute('data-id') || b.closest('#cats li')) && !b.closest('.cat > button, [data-cekmece-kalir]')) {
         setTimeout(function () { cekmece(false); }, 60);
       }
     });

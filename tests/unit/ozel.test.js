@@ -3,7 +3,6 @@
 // own-documents backup and its merge, and the blank document.
 const test = require('node:test');
 const assert = require('node:assert/strict');
-const Q = require('../../www/core/qx.js');
 const OZ = require('../../www/core/ozel.js');
 
 test('ids: time in base 36 plus random characters, never one already in use', () => {
@@ -141,7 +140,7 @@ test('undo puts a removed entry back at its place, or at the end of a shorter li
 test('blank document: header, upper-cased title, date, text lines, signature, approval', () => {
   const P = { ad: 'Ayşe Yılmaz', brans: 'Matematik', il: 'Ankara', ilce: 'Çankaya', okul: 'Atatürk Ortaokulu', mudur: 'Mehmet Demir' };
   const oge = { id: 'x', kat: 'K', baslik: 'İzin dilekçesi', aciklama: 'a', bos: { tarih: '2027-03-05', icerik: 'Birinci satır\n\nÜçüncü satır' } };
-  const b = OZ.bosBelge(Q, P, oge, '2027-01-01');
+  const b = OZ.bosBelge(P, oge, '2027-01-01');
   assert.deepEqual(b.slice(0, 3).map((x) => x.x), ['T.C.', 'ÇANKAYA KAYMAKAMLIĞI', 'Atatürk Ortaokulu Müdürlüğü']);
   assert.deepEqual(b[3], { t: 'h1', x: 'İZİN DİLEKÇESİ' });
   assert.deepEqual(b.slice(4, 8).map((x) => x.x), ['Tarih: 05.03.2027', 'Birinci satır', '', 'Üçüncü satır']);
@@ -149,7 +148,7 @@ test('blank document: header, upper-cased title, date, text lines, signature, ap
   assert.deepEqual(b[9], { t: 'onay', x: 'UYGUNDUR', tarih: '05.03.2027', ad: 'Mehmet Demir', unvan: 'Okul Müdürü' });
 
   // No date: today; blank text: eight dotted lines; empty profile: dotted names.
-  const bos = OZ.bosBelge(Q, {}, { baslik: 'Tutanak', bos: { tarih: '', icerik: '  ' } }, '2027-01-04');
+  const bos = OZ.bosBelge({}, { baslik: 'Tutanak', bos: { tarih: '', icerik: '  ' } }, '2027-01-04');
   assert.equal(bos.find((x) => x.t === 'p').x, 'Tarih: 04.01.2027');
   const noktali = bos.filter((x) => x.t === 'p').slice(1);
   assert.equal(noktali.length, 8);
@@ -158,7 +157,7 @@ test('blank document: header, upper-cased title, date, text lines, signature, ap
   assert.equal(bos.find((x) => x.t === 'onay').ad, '……………………');
 
   // The text starts as the description; a deputy head signs with the title alone.
-  const ilk = OZ.bosBelge(Q, { brans: 'Müdür Yardımcısı', ad: 'Can' }, { baslik: 'T', aciklama: 'Açıklama metni' }, '2027-01-04');
+  const ilk = OZ.bosBelge({ brans: 'Müdür Yardımcısı', ad: 'Can' }, { baslik: 'T', aciklama: 'Açıklama metni' }, '2027-01-04');
   assert.ok(ilk.some((x) => x.x === 'Açıklama metni'));
   assert.deepEqual(ilk.find((x) => x.t === 'sign').names, ['Can\nMüdür Yardımcısı']);
 });

@@ -28,6 +28,27 @@
       QX.T.push({ id: 'oz_' + d.id, kat: d.kat, baslik: d.baslik, kaynak: 'Sizin eklediğiniz belge', ozel: d.id, alan: [] });
     });
   }
+  // What the own-documents module needs from the shell: its record, the side list and the
+  // names of the ready-made templates and categories.
+  function ozKur() {
+    var KAYIT = 'qx_ozel';
+    OZ.init({
+      app: 'qx',
+      get: function () { var ham = localStorage.getItem(KAYIT); return ham ? JSON.parse(ham) : null; },
+      set: function (r) { localStorage.setItem(KAYIT, JSON.stringify(r)); },
+      hiddenList: function () {
+        return Object.keys(OZ.st().hide).map(function (id) {
+          var e = QX.get(id);
+          return [id, e ? e.baslik + ' (' + e.kat + ')' : id];
+        });
+      },
+      refresh: function () { G.cats(); },
+      openKat: function (ad) { G.katAcik[ad] = true; G.katAcikKaydet(); },
+      mevcut: function (ad) { return QX.T.some(function (e) { return !e.ozel && QX.L(e.kat) === QX.L(ad); }); },
+      onDelete: function (oge) { localStorage.removeItem('qx_ozb_' + oge.id); },
+      msg: G.msg,
+    });
+  }
   function gizliMi(id) { return ozVar() && typeof OZ.gizli === 'function' ? OZ.gizli(id) : false; }
 
   G.cats = function () {
@@ -200,6 +221,7 @@
       });
     } catch { /* the catalogue works without the data-driven templates */ }
   }
+  if (ozVar() && OZ.init) ozKur();
   webKayit();
   G.$('#q').addEventListener('input', function () { G.cats(); });
   G.cats();

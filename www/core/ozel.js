@@ -4,7 +4,7 @@
  * The side-list controls, the snackbar, the file store and the document screen are added to
  * the same object by ozel-ekran.js.
  */
-var OZ = (function () {
+var OZ = (function (Q) {
   'use strict';
 
   var UYGULAMA = 'qx';
@@ -53,8 +53,8 @@ var OZ = (function () {
 
   function tekBosluk(v) { return metin(v).trim().replace(/\s+/g, ' '); }
 
-  // Turkish lower case for comparing heading names: "Veli" and "VELİ" are the same heading.
-  function kucuk(v) { return metin(v).replace(/İ/g, 'i').replace(/I/g, 'ı').toLowerCase(); }
+  // Heading names are compared in Turkish lower case: "Veli" and "VELİ" are the same heading.
+  function kucuk(v) { return Q.L(v); }
 
   // A new heading's name, or the reason it cannot be used. `mevcut` answers whether a
   // ready-made category of that name exists.
@@ -188,7 +188,7 @@ var OZ = (function () {
 
   // The blank official document of an own entry: header, title, date, the free text (or
   // dotted lines to fill by hand), the teacher's signature and the head's approval.
-  function bosBelge(Q, p, oge, bugun) {
+  function bosBelge(p, oge, bugun) {
     p = p || {};
     var bos = (oge && oge.bos) || {};
     var tarih = Q.trDate(metin(bos.tarih).trim() || bugun || Q.todayIso());
@@ -214,6 +214,6 @@ var OZ = (function () {
     yedekOku: yedekOku, birlestir: birlestir, geriKoy: geriKoy, bosBelge: bosBelge,
   };
   return api;
-})();
+})(typeof QX !== 'undefined' ? QX : require('./qx.js'));
 
 if (typeof module === 'object' && module.exports) module.exports = OZ;
