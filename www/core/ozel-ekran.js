@@ -275,7 +275,6 @@
       hataGoster(hata, '');
       return true;
     }
-    dosya.addEventListener('change', dosyaDenetle);
     var mesgul = false;
     kaydet.addEventListener('click', function () {
       if (mesgul) return;
