@@ -269,6 +269,25 @@ describe('own headings and documents', () => {
     await hata.waitFor();
     assert.equal(await hata.textContent(), 'Dosya kaydedilemedi: tarayıcının dosya deposu açılamadı.');
     assert.deepEqual((await kayit(page)).items.map((o) => o.baslik), ['Kayıp dosyalı']);
+
+    // The backup still holds the list and says that its files are missing; a restore that
+    // brings files changes nothing and names the file store, not the backup, as the cause.
+    const durum = async (basi) => {
+      await page.waitForFunction((b) => document.querySelector('#msg').textContent.startsWith(b), basi);
+      return page.textContent('#msg');
+    };
+    const yd = await app.catchDownload(page, () => page.getByRole('button', { name: 'Kendi belgelerimi yedekle' }).click());
+    assert.deepEqual(JSON.parse(fs.readFileSync(yd.file, 'utf8')).oz.items.map((o) => o.baslik), ['Kayıp dosyalı']);
+    assert.equal(await durum('Yedek indirildi'), 'Yedek indirildi, ancak örnek dosyalar eklenemedi: tarayıcının dosya deposu açılamadı.');
+    const once = await kayit(page);
+    const [secici] = await Promise.all([page.waitForEvent('filechooser'), page.getByRole('button', { name: 'Yedekten geri yükle' }).click()]);
+    await secici.setFiles({
+      name: 'y.json', mimeType: 'application/json',
+      buffer: Buffer.from(JSON.stringify({ oz: { items: [{ id: 'yeni', kat: 'Veli', baslik: 'Yeni' }] }, dosyalar: { fy: { ad: 'a.pdf', tur: '', veri: PDF.toString('base64') } } })),
+    });
+    assert.equal(await durum('Yedek geri yüklenemedi'),
+      'Yedek geri yüklenemedi: örnek dosyalar kaydedilemedi (tarayıcının dosya deposu açılamadı). Bu cihazdaki belgeleriniz değiştirilmedi.');
+    assert.deepEqual(await kayit(page), once);
   });
 
   it('narrow window: the drawer stays open while the list is edited', async () => {

@@ -447,14 +447,20 @@
 
   /* ---- backup ---- */
 
+  // The record is downloaded even when the file store cannot be read; the message then says
+  // that the sample files are missing from it.
   OZ.yedek = function () {
-    return OZ.dosyalar().catch(function () { return {}; }).then(function (dosyalar) {
+    var sorun = null;
+    return OZ.dosyalar().catch(function (err) { sorun = err; return {}; }).then(function (dosyalar) {
       var kayitMetni = JSON.stringify(OZ.yedekKaydi(OZ.st(), dosyalar));
       G.dosyaIndir(new Blob([kayitMetni], { type: 'application/json' }), OZ.yedekAdi());
-      cfg.msg('Yedek indirildi (dosyalar dahil).');
+      if (sorun) cfg.msg('Yedek indirildi, ancak örnek dosyalar eklenemedi: ' + neden(sorun) + '.', true);
+      else cfg.msg('Yedek indirildi (dosyalar dahil).');
     });
   };
 
+  // Nothing is written before the whole file has been checked. A file store that refuses the
+  // files is named as such: the backup itself is fine and can be tried again.
   OZ.geriYukle = function (json) {
     var y;
     try { y = OZ.yedekOku(json); } catch (err) { cfg.msg(err.message, true); return Promise.resolve(false); }
@@ -464,12 +470,16 @@
       kayit = b.st;
       var tamam;
       try { tamam = cfg.set(kayit) !== false; } catch { tamam = false; }
-      if (!tamam) { kayit = once; throw new Error('yazılamadı'); }
+      if (!tamam) {
+        kayit = once;
+        cfg.msg('Yedek geri yüklenemedi: tarayıcı depolaması yazmayı reddetti. Bu cihazdaki belgeleriniz değiştirilmedi.', true);
+        return false;
+      }
       yenile(null, true);
       cfg.msg('Yedek geri yüklendi: ' + y.sayi + ' belge.');
       return true;
-    }).catch(function () {
-      cfg.msg(M.yedek, true);
+    }, function (err) {
+      cfg.msg('Yedek geri yüklenemedi: örnek dosyalar kaydedilemedi (' + neden(err) + '). Bu cihazdaki belgeleriniz değiştirilmedi.', true);
       return false;
     });
   };
