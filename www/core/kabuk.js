@@ -28,14 +28,11 @@
       QX.T.push({ id: 'oz_' + d.id, kat: d.kat, baslik: d.baslik, kaynak: 'Sizin eklediğiniz belge', ozel: d.id, alan: [] });
     });
   }
-  // What the own-documents module needs from the shell: its record, the side list and the
-  // names of the ready-made templates and categories.
+  // What the own-documents module needs from the shell: the side list and the names of the
+  // ready-made templates and categories.
   function ozKur() {
-    var KAYIT = 'qx_ozel';
     OZ.init({
       app: 'qx',
-      get: function () { var ham = localStorage.getItem(KAYIT); return ham ? JSON.parse(ham) : null; },
-      set: function (r) { localStorage.setItem(KAYIT, JSON.stringify(r)); },
       hiddenList: function () {
         return Object.keys(OZ.st().hide).map(function (id) {
           var e = QX.get(id);
@@ -45,7 +42,6 @@
       refresh: function () { G.cats(); },
       openKat: function (ad) { G.katAcik[ad] = true; G.katAcikKaydet(); },
       mevcut: function (ad) { return QX.T.some(function (e) { return !e.ozel && QX.L(e.kat) === QX.L(ad); }); },
-      onDelete: function (oge) { localStorage.removeItem('qx_ozb_' + oge.id); },
       msg: G.msg,
     });
   }

@@ -9,18 +9,20 @@
   var OZ = G.OZ;
   var QX = G.QX;
   var M = OZ.MESAJ;
-  var DOCX_MIME = 'application/vnd.openxmlformats-officedocument.wordprocessingml.document';
+  var KAYIT = 'qx_ozel';
+  var TASLAK = 'qx_ozb_';
   var SNACK_MS = 7000;
 
+  // The record and the drafts are this module's own keys; the shell may hand in others (tests).
   var cfg = {
     app: OZ.UYGULAMA,
-    get: function () { return null; },
-    set: function () { return true; },
+    get: function () { return DEPO.oku(KAYIT, {}); },
+    set: function (r) { var red = DEPO.yaz(KAYIT, r); if (red) throw red; },
     hiddenList: function () { return []; },
     refresh: function () {},
     openKat: function () {},
     mevcut: function () { return false; },
-    onDelete: function () {},
+    onDelete: function (oge) { DEPO.sil(TASLAK + oge.id); },
     msg: function () {},
   };
   var kayit = null; // the store record, read once
@@ -48,18 +50,21 @@
   };
   OZ.gizli = function (id) { return !!OZ.st().hide[id]; };
 
+  function yazRed(r) {
+    try { return cfg.set(r) === false ? new Error('tarayıcı depolaması yazmayı reddetti') : null; } catch (err) { return err; }
+  }
+
   // Applies a change to the record and writes it whole. A refused write puts the record back
   // as it was, so memory never shows what storage does not hold.
   function degistir(fn) {
     var once = JSON.stringify(OZ.st());
     fn(kayit);
-    var tamam;
-    try { tamam = cfg.set(kayit) !== false; } catch { tamam = false; }
-    if (!tamam) {
+    var red = yazRed(kayit);
+    if (red) {
       kayit = JSON.parse(once);
-      cfg.msg('Değişiklik bu cihaza kaydedilemedi (tarayıcı depolaması yazmayı reddetti).', true);
+      cfg.msg('Değişiklik bu cihaza kaydedilemedi (' + red.message + ').', true);
     }
-    return tamam;
+    return !red;
   }
 
   function tirnak(s) { return '“' + s + '”'; }
@@ -468,11 +473,10 @@
       var b = OZ.birlestir(OZ.st(), y.oz);
       var once = kayit;
       kayit = b.st;
-      var tamam;
-      try { tamam = cfg.set(kayit) !== false; } catch { tamam = false; }
-      if (!tamam) {
+      var red = yazRed(kayit);
+      if (red) {
         kayit = once;
-        cfg.msg('Yedek geri yüklenemedi: tarayıcı depolaması yazmayı reddetti. Bu cihazdaki belgeleriniz değiştirilmedi.', true);
+        cfg.msg('Yedek geri yüklenemedi (' + red.message + '). Bu cihazdaki belgeleriniz değiştirilmedi.', true);
         return false;
       }
       yenile(null, true);
@@ -631,7 +635,7 @@
         on: {
           click: function () {
             var blob;
-            try { blob = new Blob([QX.toDocx(bloklar())], { type: DOCX_MIME }); } catch (err) {
+            try { blob = new Blob([QX.toDocx(bloklar())], { type: TRK.DOCX_MIME }); } catch (err) {
               return msg('Word dosyası hazırlanamadı: ' + err.message, true);
             }
             G.dosyaIndir(blob, (OZ.dosyaAdi((OZ.item(id) || oge).baslik) || 'belge') + '.docx');

@@ -4,7 +4,7 @@
  * The side-list controls, the snackbar, the file store and the document screen are added to
  * the same object by ozel-ekran.js.
  */
-var OZ = (function (Q) {
+var OZ = (function (Q, T) {
   'use strict';
 
   var UYGULAMA = 'qx';
@@ -22,7 +22,7 @@ var OZ = (function (Q) {
     yedek: 'Bu dosya geçerli bir yedek değil.',
   };
 
-  function metin(v) { return v == null ? '' : String(v); }
+  var metin = T.metin;
   function kayitMi(v) { return !!v && typeof v === 'object' && !Array.isArray(v); }
 
   // Time in base 36 plus up to four random base-36 characters; `kullanilan` tells the ids
@@ -54,7 +54,7 @@ var OZ = (function (Q) {
   function tekBosluk(v) { return metin(v).trim().replace(/\s+/g, ' '); }
 
   // Heading names are compared in Turkish lower case: "Veli" and "VELİ" are the same heading.
-  function kucuk(v) { return Q.L(v); }
+  var kucuk = T.kucuk;
 
   // A new heading's name, or the reason it cannot be used. `mevcut` answers whether a
   // ready-made category of that name exists.
@@ -68,7 +68,7 @@ var OZ = (function (Q) {
 
   // Download names: letters, digits and a few safe signs; blanks become "_".
   function dosyaAdi(ad) {
-    return metin(ad).replace(/[^A-Za-z0-9_çğıöşüÇĞİÖŞÜ .-]/g, ' ').trim().replace(/\s+/g, '_').slice(0, 80);
+    return T.dosyaAdiTemizle(ad, ' ').trim().replace(/\s+/g, '_').slice(0, 80);
   }
 
   function dosyaKaydi(d) {
@@ -194,7 +194,7 @@ var OZ = (function (Q) {
     var tarih = Q.trDate(metin(bos.tarih).trim() || bugun || Q.todayIso());
     var icerik = bos.icerik == null ? metin(oge && oge.aciklama) : metin(bos.icerik);
     var out = Q.resmiUst(p).concat([
-      { t: 'h1', x: Q.U(oge ? oge.baslik : '') },
+      { t: 'h1', x: T.buyuk(oge ? oge.baslik : '') },
       { t: 'p', x: 'Tarih: ' + tarih },
     ]);
     if (!icerik.trim()) {
@@ -214,6 +214,6 @@ var OZ = (function (Q) {
     yedekOku: yedekOku, birlestir: birlestir, geriKoy: geriKoy, bosBelge: bosBelge,
   };
   return api;
-})(typeof QX !== 'undefined' ? QX : require('./qx.js'));
+})(typeof QX === 'object' && QX ? QX : require('./qx.js'), typeof TRK === 'object' && TRK ? TRK : require('./metin.js'));
 
 if (typeof module === 'object' && module.exports) module.exports = OZ;
