@@ -40,7 +40,7 @@ async function baslat(br) {
 
 async function kutuphane(page) {
   await page.evaluate(() => sel('qx_olcme_kutuphanesi'));
-  await page.waitForSelector('.ok-liste, .ok-kart >> text=Henüz kitap yok');
+  await page.waitForFunction(() => document.querySelector('.ok-liste') || /Henüz kitap yok/.test(document.querySelector('.ok-panel').textContent));
 }
 const mesaj = (page) => page.locator('[data-ok-msg]').innerText();
 
@@ -146,17 +146,19 @@ test('importing PDFs: text, scanned and damaged files, an official guide filled 
     await page.getByRole('button', { name: '← Kitaplar' }).click();
 
     await page.getByRole('button', { name: 'Kaynaklarda Ara' }).click();
-    await page.getByRole('button', { name: 'Ara' }).click();
+    await page.locator('.ok-panel').getByRole('button', { name: 'Ara', exact: true }).click();
     assert.equal(await mesaj(page), 'Aramak için bir sözcük yazın.');
     await page.getByLabel('Arama').fill('ışık gölge');
     await page.getByLabel('Arama').press('Enter');
     await page.waitForSelector('[data-sonuc]');
-    assert.equal(await mesaj(page), '1 sayfada eşleşme bulundu.');
-    const kart = await page.locator('[data-sonuc]').innerText();
+    // Both words on the imported book's page; only "gölge" in the filled guide's activity.
+    assert.equal(await mesaj(page), '2 sayfada eşleşme bulundu.');
+    assert.deepEqual(await page.locator('[data-sonuc]').evaluateAll((k) => k.map((x) => x.dataset.sonuc)), [ad('Fen Bilimleri 5').id + ':2', 'odsgm_fen6:2']);
+    const kart = await page.locator('[data-sonuc]').first().innerText();
     assert.match(kart, /Işık ve gölge/);
     assert.match(kart, /Kaynak: Fen Bilimleri 5, s\. 2/);
     await page.getByLabel('Sınıf süzgeci').selectOption('9');
-    await page.getByRole('button', { name: 'Ara' }).click();
+    await page.locator('.ok-panel').getByRole('button', { name: 'Ara', exact: true }).click();
     await page.waitForSelector('text=Eşleşme bulunamadı.');
 
     await page.getByRole('button', { name: 'Etkinlik / Ölçme Aracı' }).click();

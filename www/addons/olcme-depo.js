@@ -138,7 +138,7 @@
     return G.fetch(PAKET_ADRESI, { cache: 'no-store' }).then(function (r) {
       if (!r.ok) throw hataIle('Hazır kılavuz indeksi bulunamadı.');
       if (typeof G.DecompressionStream !== 'function') throw hataIle('Bu tarayıcı hazır indeksi açamıyor (gzip).');
-      return r.body.pipeThrough(new G.DecompressionStream('gzip')).pipeThrough(new G.TextDecoderStream());
+      return r.body.pipeThrough(new G.DecompressionStream('gzip'));
     }, function () { throw hataIle('Hazır kılavuz indeksi bulunamadı.'); });
   }
 
@@ -156,7 +156,7 @@
   // The bundle's header from its first bytes only; null when it cannot be read that way.
   function basOku() {
     return paketAkisi().then(function (akis) {
-      var okuyucu = akis.getReader();
+      var okuyucu = akis.pipeThrough(new G.TextDecoderStream()).getReader();
       var metin = '';
       function adim() {
         return okuyucu.read().then(function (r) {

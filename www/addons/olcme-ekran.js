@@ -162,7 +162,10 @@
             ]);
           })),
         ]));
-      }).catch(hataGoster);
+      }).catch(function (e) {
+        // A seeding failure already names the cause; keep it in view.
+        if (sonra) yaz(sonra.metin, sonra.tehlike); else hataGoster(e);
+      });
 
       function iceAktar() {
         var dosyalar = Array.prototype.slice.call(dosyaG.files || []);
