@@ -3,6 +3,7 @@
 (function (G) {
   'use strict';
   if (G.OLCME_ARA) return;
+  var T = typeof TRK === 'object' && TRK ? TRK : require('../core/metin.js');
 
   var DURAK = ['ve', 'ile', 'bir', 'bu', 'da', 'de', 'icin', 'olan', 'gibi', 'ya', 'veya', 'ki'];
   var SINIFLAR = ['1', '2', '3', '4', '5', '6', '7', '8', '9', '10', '11', '12'];
@@ -12,11 +13,10 @@
   var TASLAK_KAYNAK = 8;
   var harman = new Intl.Collator('tr', { numeric: true });
 
-  // Turkish lower case, then every accent dropped and ı read as i: "Işık ve Gölge" and
-  // "isik ve golge" compare alike.
+  // The shared search folding, then every other accent dropped: "Işık ve Gölge" and
+  // "isik ve golge" compare alike, and so do "Gérard" and "gerard".
   function norm(s) {
-    return String(s == null ? '' : s).toLocaleLowerCase('tr-TR').normalize('NFD')
-      .replace(/[\u0300-\u036f]/g, '').replace(/ı/g, 'i');
+    return T.katla(s == null ? '' : String(s)).normalize('NFD').replace(/[\u0300-\u036f]/g, '').replace(/ı/g, 'i');
   }
 
   function anahtar(s) {

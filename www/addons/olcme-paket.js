@@ -4,6 +4,7 @@
 (function (G) {
   'use strict';
   if (G.OLCME_PAKET) return;
+  var ARA = G.OLCME_ARA || require('./olcme-ara.js');
 
   var SURUM = 'odsgm-2026-11-v1';
   var EKLENME = '2026-11-24T00:00:00.000Z';
@@ -27,9 +28,6 @@
     return ogeler.map(function (o) { return typeof o.str === 'string' ? o.str : ''; }).join(' ').replace(/\s+/g, ' ').trim();
   }
 
-  function katla(s) {
-    return String(s).toLocaleLowerCase('tr-TR').normalize('NFD').replace(/[\u0300-\u036f]/g, '').replace(/ı/g, 'i');
-  }
 
   // Lines that the guides print around an activity. Compared on folded text so "ETKİNLİK",
   // "Etkinlik" and a reader's decomposed letters all match.
@@ -53,7 +51,7 @@
       // Composed letters keep the folded line as long as the printed one, so a match on the
       // folded line cuts the printed line at the same place.
       var satirlar = String(s.t || '').split('\n').map(function (x) { return x.normalize('NFC').trim(); });
-      var katli = satirlar.map(katla);
+      var katli = satirlar.map(ARA.norm);
       var acik = null;
       function son(i, parca) { return parca ? satirlar[i].slice(satirlar[i].length - parca.length).trim() : ''; }
       satirlar.forEach(function (satir, i) {
