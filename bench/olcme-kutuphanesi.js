@@ -14,6 +14,7 @@
 // the bundle from them (kept in build/bench-olcme/ and reused by later runs).
 // Run inside a private network namespace:
 //   unshare -n bash -c 'ip link set lo up && xvfb-run -a node bench/olcme-kutuphanesi.js [rounds]'
+const http = require('node:http');
 const app = require('../tests/e2e/lib/app');
 const { sentetikPaket } = require('./olcme-veri');
 
@@ -44,14 +45,34 @@ function seedSaati() {
   });
 }
 
+// The launcher's pages with the test bundle in place of the shipped one: a loopback front
+// that answers the bundle itself and passes every other request to the launcher.
+function onSunucu(hedef, gz) {
+  const h = new URL(hedef);
+  return new Promise((ok) => {
+    const s = http.createServer((req, res) => {
+      if (req.url.split('?')[0] === '/olcme-kitaplar.json.gz') {
+        res.writeHead(200, { 'Content-Type': 'application/gzip', 'Content-Length': gz.length, 'Cache-Control': 'no-store' });
+        return res.end(gz);
+      }
+      const ileri = http.request({ host: h.hostname, port: h.port, path: req.url, method: req.method, headers: { ...req.headers, host: h.host } }, (r) => {
+        res.writeHead(r.statusCode, r.headers);
+        r.pipe(res);
+      });
+      req.pipe(ileri);
+    });
+    s.listen(0, '127.0.0.1', () => ok({ url: `http://127.0.0.1:${s.address().port}/`, stop: () => new Promise((r) => s.close(r)) }));
+  });
+}
+
 async function main() {
   const gz = await sentetikPaket((m) => console.log(m));
   console.log(`bundle (test data): ${(gz.length / 1048576).toFixed(2)} MB compressed`);
-  const srv = await app.startServer();
+  const launcher = await app.startServer();
+  const srv = await onSunucu(launcher.url, gz);
   const br = await app.launchBrowser();
   const page = br.page;
   try {
-    await page.route('**/olcme-kitaplar.json.gz', (r) => r.fulfill({ status: 200, contentType: 'application/gzip', body: gz }));
     await page.addInitScript(seedSaati);
     await app.seedStorage(page, srv.url, { qx_profil_v1: JSON.stringify(app.PROFIL) });
 
@@ -113,6 +134,7 @@ async function main() {
   } finally {
     await br.close();
     await srv.stop();
+    await launcher.stop();
   }
 }
 

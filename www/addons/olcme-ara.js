@@ -16,7 +16,10 @@
   // The shared search folding, then every other accent dropped: "Işık ve Gölge" and
   // "isik ve golge" compare alike, and so do "Gérard" and "gerard".
   function norm(s) {
-    return T.katla(s == null ? '' : String(s)).normalize('NFD').replace(/[\u0300-\u036f]/g, '').replace(/ı/g, 'i');
+    var t = T.katla(s == null ? '' : String(s));
+    // Folded Turkish text is mostly plain ASCII already; only the rest needs decomposing.
+    if (!/[^ -~\t\n\r]/.test(t)) return t;
+    return t.normalize('NFD').replace(/[\u0300-\u036f]/g, '').replace(/ı/g, 'i');
   }
 
   function anahtar(s) {
@@ -58,7 +61,8 @@
     var kitap = {};
     kitaplar.forEach(function (k) { kitap[k.id] = k; });
     var liste = sayfalar.filter(function (s) { return kitap[s.bookId]; });
-    var metin = norm(liste.map(function (s) { return String(s.text || '').split(AYRAC).join(' '); }).join(AYRAC));
+    // Folded page by page: most pages take the plain-ASCII path of norm.
+    var metin = liste.map(function (s) { return norm(String(s.text || '').split(AYRAC).join(' ')); }).join(AYRAC);
     var bas = new Int32Array(liste.length + 1);
     var n = 1;
     for (var i = metin.indexOf(AYRAC); i >= 0; i = metin.indexOf(AYRAC, i + 1)) bas[n++] = i + 1;
