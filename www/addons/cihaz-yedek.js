@@ -87,7 +87,7 @@ var CIHAZ_YEDEK = (function () {
     if (kayitMi(a) && kayitMi(b)) {
       var degisti = false;
       Object.keys(b).forEach(function (k) {
-        if (Object.prototype.hasOwnProperty.call(a, k)) return;
+        if (Object.prototype.hasOwnProperty.call(a, k) || k === '__proto__') return;
         a[k] = b[k];
         degisti = true;
       });
