@@ -24,6 +24,16 @@ async function ekranAc(page) {
 // Every QR code on the screen as a picture (data URL) and as the text jsQR reads from it.
 function kodlariOku(page) {
   return page.evaluate(async () => {
+    // The reader the screen loads for its camera, taken from the same server.
+    if (!window.jsQR) {
+      await new Promise((ok, red) => {
+        const s = document.createElement('script');
+        s.src = 'jsqr.js';
+        s.onload = ok;
+        s.onerror = red;
+        document.head.appendChild(s);
+      });
+    }
     function resim(svg) {
       return new Promise((ok, red) => {
         const img = new Image();
@@ -72,12 +82,17 @@ describe('device backup', () => {
     await ekranAc(page);
     await page.click('#ek20YdQR');
     await page.waitForSelector('.ydParca');
-    assert.match(await page.textContent('.ydMesaj'), /^3 QR kod\. Diğer cihazda “QR tara” ile sırayla okutun/);
-    assert.deepEqual(await page.$$eval('.ydParca figcaption', (f) => f.map((x) => x.textContent)), ['1 / 3', '2 / 3', '3 / 3']);
+    // The app's own start-up data adds to the class list, so the count is at least three.
+    const n = await page.locator('.ydParca').count();
+    assert.ok(n >= 3, String(n));
+    assert.equal(await page.textContent('.ydMesaj'), `${n} QR kod. Diğer cihazda “QR tara” ile sırayla okutun (önbellek verileri QR'a konmaz).`);
+    assert.deepEqual(await page.$$eval('.ydParca figcaption', (f) => f.map((x) => x.textContent)), Array.from({ length: n }, (_, i) => `${i + 1} / ${n}`));
 
     const kodlar = await kodlariOku(page);
     assert.ok(kodlar.every((k) => k.metin && k.metin.startsWith('ZY1|qx|')), JSON.stringify(kodlar.map((k) => k.metin && k.metin.slice(0, 30))));
-    const kayit = await page.evaluate((m) => CIHAZ_YEDEK.birlestir(m).kayit, [kodlar[2].metin, kodlar[0].metin, kodlar[1].metin]);
+    // Read in the order 3, 1, 2, then the rest.
+    const sira = [2, 0, 1, ...kodlar.keys()].filter((i, j, a) => a.indexOf(i) === j);
+    const kayit = await page.evaluate((m) => CIHAZ_YEDEK.birlestir(m).kayit, sira.map((i) => kodlar[i].metin));
     assert.deepEqual(JSON.parse(kayit.veri.qx_siniflar), SINIFLAR);
     assert.equal(kayit.veri.meb_data, undefined, 'cached server data stays out of the codes');
     assert.equal(kayit.veri.xj_acct, undefined, 'the sign-in record never travels');
@@ -96,20 +111,26 @@ describe('device backup', () => {
       b.innerHTML = baska.createSvgTag(3, 24);
       const svg = b.querySelector('svg');
       const yukle = (src) => new Promise((ok) => { const i = new Image(); i.onload = () => ok(i); i.src = src; });
-      const sira = [await yukle(resimler[2]), await yukle('data:image/svg+xml;charset=utf-8,' + encodeURIComponent(svg.outerHTML)),
-        await yukle(resimler[0]), await yukle(resimler[1])];
+      // Part 3 first (the first code read fixes the run), then 1, the other run's code, 2, …
+      const kareler = [await yukle(resimler[0]), await yukle(resimler[1]),
+        await yukle('data:image/svg+xml;charset=utf-8,' + encodeURIComponent(svg.outerHTML))];
+      for (const r of resimler.slice(2)) kareler.push(await yukle(r));
       const c = document.createElement('canvas');
       c.width = 640;
       c.height = 640;
       const cz = c.getContext('2d');
-      let i = 0;
-      setInterval(() => {
+      function ciz(i) {
         cz.fillStyle = '#fff';
         cz.fillRect(0, 0, 640, 640);
-        cz.drawImage(sira[Math.floor(i++ / 4) % sira.length], 20, 20);
-      }, 100);
-      window.navigator.mediaDevices.getUserMedia = async () => new MediaStream(c.captureStream(10).getVideoTracks());
-    }, kodlar.map((k) => k.resim));
+        cz.drawImage(kareler[Math.floor(i / 5) % kareler.length], 20, 20);
+      }
+      window.navigator.mediaDevices.getUserMedia = async () => {
+        let i = 0;
+        ciz(i);
+        setInterval(() => ciz(++i), 100);
+        return new MediaStream(c.captureStream(10).getVideoTracks());
+      };
+    }, sira.map((i) => kodlar[i].resim));
     await page.click('#ek20YdTara');
     await page.waitForSelector('#ek20YdBirles', { timeout: 60000 });
     assert.match(await page.textContent('.ydOzet'), /^Yedek: \d{4}-\d{2}-\d{2} \d{2}:\d{2} · şema 1 · \d+ kayıt grubu \(/);
