@@ -204,7 +204,8 @@ describe('header chrome', () => {
   it('keyboard: the theme control and the back button are reachable and show a focus ring in every theme', async () => {
     for (const t of ['acik', 'koyu', 'yk', 'eokul']) {
       await page.selectOption('#zyTema', t);
-      await page.focus('#bGizlilik');
+      // The backup button sits between "Gizlilik" and the theme control.
+      await page.focus('#ek20YdAc');
       await page.keyboard.press('Tab');
       const odak = await page.evaluate(() => {
         const el = document.activeElement;
