@@ -1,16 +1,17 @@
 #include "content_server.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <mutex>
 
 #include "http_util.h"
 #include "paths.h"
+#include "platform.h"
 #include "text.h"
 #include "version.h"
 
@@ -59,6 +60,33 @@ void Reply::text(std::string s) {
     auto owned = std::make_shared<const std::string>(std::move(s));
     body.bytes = *owned;
     body.owner = std::move(owned);
+    source.reset();
+    parts.clear();
+}
+
+std::uint64_t Reply::bodySize() const {
+    if (!source) return body.bytes.size();
+    std::uint64_t n = 0;
+    for (auto& p : parts) n += p.head.size() + p.length;
+    return n;
+}
+
+std::string Reply::bodyText() const {
+    if (!source) return std::string(body.bytes);
+    std::string out;
+    for (auto& p : parts) {
+        out += p.head;
+        std::size_t at = out.size();
+        out.resize(at + p.length);
+        std::uint64_t got = 0;
+        while (got < p.length) {
+            auto n = source->readAt(p.offset + got, out.data() + at + got, p.length - got);
+            if (n <= 0) break;
+            got += static_cast<std::uint64_t>(n);
+        }
+        out.resize(at + got);
+    }
+    return out;
 }
 
 // ---- versions and the override folder ------------------------------------------------------
@@ -101,27 +129,39 @@ bool yeniMi(std::string_view a, std::string_view b) {
     return false;
 }
 
-static bool readWhole(const fs::path& p, std::string& out) {
-    std::error_code ec;
-    if (!fs::is_regular_file(p, ec)) return false;  // a folder opens on POSIX but is no text
-    std::ifstream in(p, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    if (in.bad()) return false;
-    out = ss.str();
-    return true;
-}
-
+// Asked on every request, so surum.txt is read again only when its size or modification time
+// (to the nanosecond) differs from the last look: otherwise the answer costs one status call.
 std::string kuruluSurum(const std::string& dataDir) {
+    if (dataDir.empty()) return kVersion;
+    std::string path = pathText(u8path(dataDir) / "surum.txt");
+    plat::FileInfo info;
+    if (plat::fileInfo(path, true, info) != plat::FsError::none ||
+        info.type != plat::FileInfo::Type::regular)
+        return kVersion;
+    static std::mutex lock;
+    static struct {
+        std::string path;
+        std::uint64_t size = 0;
+        std::int64_t mtimeNs = 0;
+        std::string version;
+    } last;
+    {
+        std::lock_guard<std::mutex> g(lock);
+        if (last.path == path && last.size == info.size && last.mtimeNs == info.mtimeNs)
+            return last.version;
+    }
     std::string text;
-    if (dataDir.empty() || !readWhole(u8path(dataDir) / "surum.txt", text)) return kVersion;
-    return trim(text);
+    // A version file is a few bytes; anything large is not one.
+    if (!readSmallFile(path, text, 4096)) return kVersion;
+    std::string version = trim(text);
+    std::lock_guard<std::mutex> g(lock);
+    last = {path, info.size, info.mtimeNs, version};
+    return version;
 }
 
 static bool present(const fs::path& p) {
-    std::error_code ec;
-    return fs::exists(p, ec);
+    plat::FileInfo info;
+    return plat::fileInfo(pathText(p), true, info) == plat::FsError::none;
 }
 
 std::string diskWWW(const std::string& dataDir) {
@@ -135,7 +175,8 @@ std::optional<std::string> rehberlikPaketiMi(const std::string& folder) {
     fs::path dir = u8path(folder);
     if (!present(dir / "index.html")) return std::string("Pakette www/index.html yok");
     std::string paket;
-    if (!readWhole(dir / "paket.js", paket)) return std::string("Pakette www/paket.js yok");
+    if (!readSmallFile(pathText(dir / "paket.js"), paket))
+        return std::string("Pakette www/paket.js yok");
     if (paket.find("\"tur\": \"sinif\"") == std::string::npos)
         return std::string("Paket ") + kProduct + " için değil (paket.js tur ≠ sinif)";
     return std::nullopt;
@@ -252,11 +293,19 @@ std::string sniffType(std::string_view data) {
 
 // ---- answers -------------------------------------------------------------------------------
 
+// Every answer but the probe's: never stored, never sniffed, never shown inside another page
+// (a page elsewhere could frame the program over the teacher's real data).
+static void contentHeaders(Reply& r) {
+    r.set("Cache-Control", "no-store");
+    r.set("X-Content-Type-Options", "nosniff");
+    r.set("Content-Security-Policy", "frame-ancestors 'none'");
+    r.set("X-Frame-Options", "DENY");
+}
+
 void plainError(Reply& r, unsigned status, std::string_view text) {
     r.status = status;
     r.set("Content-Type", kTextPlain);
-    r.set("Cache-Control", "no-store");
-    r.set("X-Content-Type-Options", "nosniff");
+    contentHeaders(r);
     r.remove("Last-Modified");
     r.remove("Accept-Ranges");
     r.remove("Content-Range");
@@ -302,29 +351,39 @@ static void notModified(Reply& r) {
     r.remove("Content-Type");
     r.remove("Content-Length");
     r.body = {};
+    r.source.reset();
+    r.parts.clear();
 }
 
 struct Range {
     std::uint64_t start, length;
 };
 
-// Parses a "bytes=" header. Returns false for an unusable header (answered 416); sets noOverlap
-// when every range lies beyond the end.
-static bool parseRanges(std::string_view h, std::uint64_t size, std::vector<Range>& out,
-                        bool& noOverlap) {
-    noOverlap = false;
-    if (!startsWith(h, "bytes=")) return false;
+// More ranges than this in one request are answered with the whole file, as are overlapping
+// sets and sets larger than the file: a reader needs a few, and many small or overlapping
+// ones only make the answer larger than the file.
+constexpr std::size_t kMaxRanges = 16;
+
+enum class RangeResult { parts, whole, bad, beyond };
+
+// A run of digits; a number too large for 64 bits counts as the largest one (so an end far
+// beyond the file means the file's end).
+static bool digits(std::string_view s, std::uint64_t& v) {
+    if (s.empty()) return false;
+    v = 0;
+    for (char c : s) {
+        if (c < '0' || c > '9') return false;
+        unsigned d = static_cast<unsigned>(c - '0');
+        v = v > (UINT64_MAX - d) / 10 ? UINT64_MAX : v * 10 + d;
+    }
+    return true;
+}
+
+// Parses a "bytes=" header against a file of size bytes.
+static RangeResult parseRanges(std::string_view h, std::uint64_t size, std::vector<Range>& out) {
+    if (!startsWith(h, "bytes=")) return RangeResult::bad;
     h.remove_prefix(6);
     bool sawBeyond = false;
-    auto num = [](std::string_view s, std::uint64_t& v) {
-        if (s.empty() || s.size() > 18) return false;
-        v = 0;
-        for (char c : s) {
-            if (c < '0' || c > '9') return false;
-            v = v * 10 + (c - '0');
-        }
-        return true;
-    };
     std::size_t i = 0;
     while (i <= h.size()) {
         auto j = h.find(',', i);
@@ -333,14 +392,14 @@ static bool parseRanges(std::string_view h, std::uint64_t size, std::vector<Rang
         i = j + 1;
         if (part.empty()) continue;
         auto dash = part.find('-');
-        if (dash == std::string::npos) return false;
+        if (dash == std::string::npos) return RangeResult::bad;
         std::string a = trim(std::string_view(part).substr(0, dash));
         std::string b = trim(std::string_view(part).substr(dash + 1));
         Range r{};
         if (a.empty()) {
             // suffix: the last b bytes
             std::uint64_t n;
-            if (!num(b, n)) return false;
+            if (!digits(b, n)) return RangeResult::bad;
             if (n == 0) {
                 sawBeyond = true;
                 continue;
@@ -350,27 +409,26 @@ static bool parseRanges(std::string_view h, std::uint64_t size, std::vector<Rang
             r.length = n;
         } else {
             std::uint64_t s, e;
-            if (!num(a, s)) return false;
+            if (!digits(a, s)) return RangeResult::bad;
+            if (!b.empty() && (!digits(b, e) || s > e)) return RangeResult::bad;
             if (s >= size) {
                 sawBeyond = true;
                 continue;
             }
+            if (b.empty() || e >= size) e = size - 1;
             r.start = s;
-            if (b.empty()) {
-                r.length = size - s;
-            } else {
-                if (!num(b, e) || s > e) return false;
-                if (e >= size) e = size - 1;
-                r.length = e - s + 1;
-            }
+            r.length = e - s + 1;
         }
+        if (out.size() == kMaxRanges) return RangeResult::whole;
         out.push_back(r);
     }
-    if (out.empty() && sawBeyond) {
-        noOverlap = true;
-        return false;
-    }
-    return true;
+    if (out.empty()) return sawBeyond ? RangeResult::beyond : RangeResult::whole;
+    std::vector<Range> sorted = out;
+    std::sort(sorted.begin(), sorted.end(), [](auto& x, auto& y) { return x.start < y.start; });
+    // Without overlaps the parts can never add up to more than the file.
+    for (std::size_t k = 1; k < sorted.size(); ++k)
+        if (sorted[k].start < sorted[k - 1].start + sorted[k - 1].length) return RangeResult::whole;
+    return RangeResult::parts;
 }
 
 static std::string contentRange(const Range& r, std::uint64_t size) {
@@ -424,55 +482,63 @@ static std::string wantedRanges(const Request& req, const Stat& st) {
 
 // Cuts the whole-file answer in r down to the requested ranges: 206 with one part or a
 // multipart body, 416 when none can be served, unchanged when the whole file is the answer.
-static void applyRanges(Reply& r, const std::string& header, std::string_view bytes) {
-    std::uint64_t size = bytes.size();
+static void applyRanges(Reply& r, const std::string& header) {
+    std::uint64_t size = r.source->size();
     std::vector<Range> ranges;
-    bool noOverlap = false;
-    if (!parseRanges(header, size, ranges, noOverlap)) {
-        plainError(r, 416, noOverlap ? "invalid range: failed to overlap" : "invalid range");
-        if (noOverlap) r.set("Content-Range", "bytes */" + std::to_string(size));
-        return;
+    switch (parseRanges(header, size, ranges)) {
+        case RangeResult::whole:
+            return;
+        case RangeResult::bad:
+            return plainError(r, 416, "invalid range");
+        case RangeResult::beyond:
+            plainError(r, 416, "invalid range: failed to overlap");
+            r.set("Content-Range", "bytes */" + std::to_string(size));
+            return;
+        case RangeResult::parts:
+            break;
     }
-    std::uint64_t sum = 0;
-    for (auto& rg : ranges) sum += rg.length;
-    if (ranges.empty() || sum > size) return;  // asking for more than the file: send it whole
+    r.status = 206;
+    r.parts.clear();
     if (ranges.size() == 1) {
-        r.status = 206;
         r.set("Content-Range", contentRange(ranges[0], size));
-        r.body.bytes = bytes.substr(ranges[0].start, ranges[0].length);
+        r.parts.push_back({"", ranges[0].start, ranges[0].length});
         return;
     }
     static std::atomic<unsigned> counter{0};
     std::string boundary =
         "pelmira" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()) +
         "x" + std::to_string(counter++);
-    std::string out;
-    for (auto& rg : ranges) {
-        out += "\r\n--" + boundary + "\r\nContent-Type: " + r.header("Content-Type") +
-               "\r\nContent-Range: " + contentRange(rg, size) + "\r\n\r\n";
-        out.append(bytes.substr(rg.start, rg.length));
-    }
-    out += "\r\n--" + boundary + "--\r\n";
-    r.status = 206;
+    for (auto& rg : ranges)
+        r.parts.push_back({"\r\n--" + boundary + "\r\nContent-Type: " + r.header("Content-Type") +
+                               "\r\nContent-Range: " + contentRange(rg, size) + "\r\n\r\n",
+                           rg.start, rg.length});
+    r.parts.push_back({"\r\n--" + boundary + "--\r\n", 0, 0});
     r.set("Content-Type", "multipart/byteranges; boundary=" + boundary);
-    r.text(std::move(out));
+}
+
+// The first bytes of a file, for guessing its type.
+static std::string firstBytes(Source& src) {
+    if (auto m = src.memory()) return std::string(m->substr(0, 512));
+    char buf[512];
+    auto n = src.readAt(0, buf, sizeof buf);
+    return n > 0 ? std::string(buf, static_cast<std::size_t>(n)) : std::string();
 }
 
 static void serveContent(const Request& req, Reply& r, const std::string& name, const Stat& st,
                          const Tree& tree, const std::string& rel) {
-    Blob blob;
-    Kind k = tree.read(rel, blob);
+    std::shared_ptr<Source> src;
+    Kind k = tree.open(rel, src);
     if (k != Kind::file) return fromKind(r, k);
 
     std::string type = typeByExtension(name);
-    r.set("Content-Type", type.empty() ? sniffType(blob.bytes) : type);
+    r.set("Content-Type", type.empty() ? sniffType(firstBytes(*src)) : type);
     if (st.mtime) r.set("Last-Modified", httpDate(*st.mtime));
     if (preconditionsDecide(req, r, st)) return;
 
     r.set("Accept-Ranges", "bytes");
-    r.body = blob;
-    if (std::string ranges = wantedRanges(req, st); !ranges.empty())
-        applyRanges(r, ranges, blob.bytes);
+    r.source = src;
+    r.parts = {{"", 0, src->size()}};
+    if (std::string ranges = wantedRanges(req, st); !ranges.empty()) applyRanges(r, ranges);
 }
 
 static void dirListing(const Request& req, Reply& r, const Stat& st, const Tree& tree,
@@ -512,15 +578,32 @@ static void serveFile(const Request& req, Reply& r, const std::string& path,
     serveContent(req, r, rel, st, tree, rel);
 }
 
+// Only this machine's own names for this server: a page on another site whose name was made
+// to point at 127.0.0.1 (DNS rebinding) sends its own name and is refused.
+static bool hostAllowed(std::string_view host, unsigned short port) {
+    std::string h = asciiLower(trim(host));
+    std::string p = ":" + std::to_string(port);
+    return h == "127.0.0.1" + p || h == "localhost" + p;
+}
+
 Reply route(const Request& req, const ServerContext& ctx) {
     Reply r;
     std::string_view target = req.target;
-    // Absolute-form targets (proxies) carry scheme and host first.
+    std::string host = req.header("Host");
+    // Absolute-form targets (proxies) carry scheme and host first; that host is the one that
+    // counts.
     for (std::string_view scheme : {"http://", "https://"}) {
         if (startsNoCase(target, scheme)) {
             auto slash = target.find('/', scheme.size());
+            host = std::string(target.substr(scheme.size(), slash == std::string_view::npos
+                                                                ? std::string_view::npos
+                                                                : slash - scheme.size()));
             target = slash == std::string_view::npos ? std::string_view("/") : target.substr(slash);
         }
+    }
+    if (!hostAllowed(host, req.port)) {
+        plainError(r, 403, "403 Forbidden");
+        return r;
     }
     auto q = target.find('?');
     std::string rawQuery(q == std::string_view::npos ? "" : target.substr(q + 1));
@@ -539,8 +622,7 @@ Reply route(const Request& req, const ServerContext& ctx) {
         return r;
     }
 
-    r.set("Cache-Control", "no-store");
-    r.set("X-Content-Type-Options", "nosniff");
+    contentHeaders(r);
     if (std::string clean = cleanPath(path); clean != path) {
         redirect(r, clean, rawQuery);
         return r;

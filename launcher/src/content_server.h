@@ -3,7 +3,9 @@
 // (http_server.cpp carries requests here) so the rules can be tested as plain calls.
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,17 +22,34 @@ struct Request {
     std::string method = "GET";
     std::string target = "/";
     Headers headers;
+    // The port the request came in on: the only one its Host may name.
+    unsigned short port = 0;
     std::string header(std::string_view name) const;  // case-insensitive; "" when absent
+};
+
+// One stretch of a body cut from a file: a text written first (a multipart heading; often
+// empty), then length bytes of the file from offset.
+struct BodyPart {
+    std::string head;
+    std::uint64_t offset = 0, length = 0;
 };
 
 struct Reply {
     unsigned status = 200;
     Headers headers;
+    // The body: the bytes of `body`, or, when `source` is set, the parts cut from it in order
+    // (a file on disk is read piece by piece while it is sent).
     Blob body;
+    std::shared_ptr<Source> source;
+    std::vector<BodyPart> parts;
+
     std::string header(std::string_view name) const;  // case-insensitive; "" when absent
     void set(std::string_view name, std::string value);
     void remove(std::string_view name);
     void text(std::string s);  // owned body
+    std::uint64_t bodySize() const;
+    // The whole body as text, read from the source if need be (tests, small answers).
+    std::string bodyText() const;
 };
 
 struct ServerContext {

@@ -1,7 +1,9 @@
 #include "http_server.h"
 
+#include <algorithm>
 #include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
+#include <boost/asio/write.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <unordered_set>
@@ -12,6 +14,7 @@ namespace net = boost::asio;
 namespace beast = boost::beast;
 namespace http = beast::http;
 using tcp = net::ip::tcp;
+using Clock = std::chrono::steady_clock;
 
 class Session;
 
@@ -19,50 +22,88 @@ struct HttpServer::Impl : std::enable_shared_from_this<HttpServer::Impl> {
     net::io_context& ioc;
     ServerContext ctx;
     LogFn log;
+    ServerLimits limits;
     tcp::acceptor acceptor;
     net::steady_timer backoff;
     std::unordered_set<Session*> sessions;  // touched only on the io_context's thread
     bool stopped = false;
+    // Accepting fails (out of descriptors, say): said once per episode, however often it
+    // fails; an episode ends after a quiet minute.
+    std::optional<Clock::time_point> lastAcceptFailure;
 
-    Impl(net::io_context& io, ServerContext c, LogFn l)
-        : ioc(io), ctx(std::move(c)), log(std::move(l)), acceptor(io), backoff(io) {}
+    Impl(net::io_context& io, ServerContext c, LogFn l, ServerLimits lim)
+        : ioc(io), ctx(std::move(c)), log(std::move(l)), limits(lim), acceptor(io), backoff(io) {}
     void accept();
+    void shedWaiting();
     void say(const std::string& s) {
         if (log) log(s);
     }
 };
 
+// Memory a connection holds while it sends a file from disk.
+constexpr std::size_t kFileChunk = 64 * 1024;
+// Bytes already in memory go out in pieces of this size, each with its own send deadline.
+constexpr std::size_t kMemoryPiece = 256 * 1024;
+// Room for a request head and the small body a request may carry.
+constexpr std::size_t kReadBuffer = 64 * 1024;
+
 class Session : public std::enable_shared_from_this<Session> {
   public:
     Session(tcp::socket s, std::shared_ptr<HttpServer::Impl> srv)
-        : stream_(std::move(s)), srv_(std::move(srv)) {
+        : stream_(std::move(s)), buf_(kReadBuffer), srv_(std::move(srv)) {
+        beast::error_code ec;
+        port_ = stream_.socket().local_endpoint(ec).port();
         srv_->sessions.insert(this);
     }
     ~Session() { srv_->sessions.erase(this); }
-    void run() { read(); }
+    void run() { readRequest(); }
     void close() {
         beast::error_code ec;
         stream_.socket().close(ec);
     }
+    // Waiting for a request (not in the middle of one, not sending), and since when.
+    bool waiting() const { return waiting_; }
+    Clock::time_point waitingSince() const { return since_; }
 
   private:
-    void read() {
+    const ServerLimits& limits() const { return srv_->limits; }
+
+    // Between keep-alive requests: wait for the next one's first bytes.
+    void awaitNext() {
+        waiting_ = true;
+        since_ = Clock::now();
+        if (buf_.size() > 0) return readRequest();  // pipelined: already here
+        stream_.expires_after(limits().idle);
+        stream_.async_read_some(buf_.prepare(4096),
+                                [self = shared_from_this()](beast::error_code ec, std::size_t n) {
+                                    if (ec) return self->shutdown();
+                                    self->buf_.commit(n);
+                                    self->readRequest();
+                                });
+    }
+
+    void readRequest() {
+        if (!waiting_) {
+            waiting_ = true;
+            since_ = Clock::now();
+        }
         parser_.emplace();
-        // The application never sends large bodies; anything bigger is refused.
-        parser_->body_limit(1024 * 1024);
+        parser_->body_limit(limits().maxBody);
+        stream_.expires_after(limits().head);
         http::async_read(
             stream_, buf_, *parser_,
             [self = shared_from_this()](beast::error_code ec, std::size_t) { self->onRead(ec); });
     }
 
     void onRead(beast::error_code ec) {
+        waiting_ = false;
         if (ec == http::error::end_of_stream || ec == net::error::eof ||
             ec == net::error::operation_aborted || ec == net::error::connection_reset ||
-            ec == net::error::bad_descriptor) {
+            ec == net::error::bad_descriptor || ec == beast::error::timeout) {
             return shutdown();
         }
         if (ec) {
-            // A request we cannot parse gets a plain answer and the connection is closed.
+            // A request we cannot take gets a plain answer and the connection is closed.
             Reply r;
             if (ec == http::error::body_limit)
                 plainError(r, 413, "413 Request Entity Too Large");
@@ -74,7 +115,12 @@ class Session : public std::enable_shared_from_this<Session> {
         Request req;
         req.method = std::string(msg.method_string());
         req.target = std::string(msg.target());
+        req.port = port_;
         for (auto& f : msg) req.headers.emplace_back(f.name_string(), f.value());
+        bool keepAlive = msg.keep_alive();
+        unsigned version = msg.version();
+        bool head = msg.method() == http::verb::head;
+        parser_.reset();  // the request's body, if any, is dropped here
         Reply r;
         try {
             r = route(req, srv_->ctx);
@@ -83,28 +129,95 @@ class Session : public std::enable_shared_from_this<Session> {
             r = Reply{};
             plainError(r, 500, "500 Internal Server Error");
         }
-        send(std::move(r), msg.version(), msg.keep_alive(), msg.method() == http::verb::head);
+        send(std::move(r), version, keepAlive, head);
     }
 
     void send(Reply r, unsigned version, bool keepAlive, bool head) {
-        keep_ = r.body;
+        reply_ = std::move(r);
+        keepAlive_ = keepAlive;
         res_ = {};
         res_.version(version);
-        res_.result(r.status);
-        for (auto& [k, v] : r.headers) res_.insert(k, v);
+        res_.result(reply_.status);
+        for (auto& [k, v] : reply_.headers) res_.insert(k, v);
         res_.keep_alive(keepAlive);
-        bool noBody = r.status == 304 || r.status == 204 || r.status < 200;
-        if (!noBody) res_.content_length(keep_.bytes.size());
-        if (!head && !noBody) res_.body() = {keep_.bytes.data(), keep_.bytes.size()};
-        http::async_write(
-            stream_, res_,
-            [self = shared_from_this(), keepAlive](beast::error_code ec, std::size_t) {
-                if (ec || !keepAlive) return self->shutdown();
-                self->read();
-            });
+        bool noBody = reply_.status == 304 || reply_.status == 204 || reply_.status < 200;
+        if (!noBody) res_.content_length(reply_.bodySize());
+        sendBody_ = !head && !noBody;
+        part_ = 0;
+        inHead_ = true;
+        done_ = 0;
+        serializer_.emplace(res_);
+        stream_.expires_after(limits().send);
+        http::async_write_header(stream_, *serializer_,
+                                 [self = shared_from_this()](beast::error_code ec, std::size_t) {
+                                     if (ec) return self->shutdown();
+                                     if (!self->sendBody_) return self->finish();
+                                     self->writeNext();
+                                 });
+    }
+
+    // The body goes out piece by piece: each part's heading, then its stretch of the file,
+    // from memory as it is or read from disk one chunk at a time. Other connections are
+    // served between the pieces.
+    void writeNext() {
+        const std::vector<BodyPart>* parts = &reply_.parts;
+        std::optional<std::string_view> memory;
+        if (reply_.source) {
+            memory = reply_.source->memory();
+        } else {
+            memory = reply_.body.bytes;
+            whole_[0] = {"", 0, reply_.body.bytes.size()};
+            parts = &whole_;
+        }
+        while (part_ < parts->size()) {
+            const BodyPart& p = (*parts)[part_];
+            if (inHead_) {
+                inHead_ = false;
+                if (!p.head.empty()) return write(net::buffer(p.head));
+            }
+            if (done_ < p.length) {
+                std::uint64_t at = p.offset + done_;
+                std::size_t want = static_cast<std::size_t>(
+                    std::min<std::uint64_t>(p.length - done_, memory ? kMemoryPiece : kFileChunk));
+                done_ += want;
+                if (memory) return write(net::buffer(memory->data() + at, want));
+                if (!chunk_) chunk_.reset(new char[kFileChunk]);
+                std::size_t got = 0;
+                while (got < want) {
+                    auto n = reply_.source->readAt(at + got, chunk_.get() + got, want - got);
+                    // The file shrank or broke while being sent: the promised length cannot
+                    // be kept, so the connection ends here.
+                    if (n <= 0) return shutdown();
+                    got += static_cast<std::size_t>(n);
+                }
+                return write(net::buffer(chunk_.get(), got));
+            }
+            ++part_;
+            inHead_ = true;
+            done_ = 0;
+        }
+        finish();
+    }
+
+    void write(net::const_buffer b) {
+        stream_.expires_after(limits().send);
+        net::async_write(stream_, b,
+                         [self = shared_from_this()](beast::error_code ec, std::size_t) {
+                             if (ec) return self->shutdown();
+                             self->writeNext();
+                         });
+    }
+
+    void finish() {
+        reply_ = Reply{};
+        serializer_.reset();
+        chunk_.reset();
+        if (!keepAlive_) return shutdown();
+        awaitNext();
     }
 
     void shutdown() {
+        waiting_ = false;
         beast::error_code ec;
         stream_.socket().shutdown(tcp::socket::shutdown_send, ec);
         stream_.socket().close(ec);
@@ -112,19 +225,46 @@ class Session : public std::enable_shared_from_this<Session> {
 
     beast::tcp_stream stream_;
     beast::flat_buffer buf_;
-    std::optional<http::request_parser<http::string_body>> parser_;
-    http::response<http::span_body<const char>> res_;
-    Blob keep_;
     std::shared_ptr<HttpServer::Impl> srv_;
+    unsigned short port_ = 0;
+    std::optional<http::request_parser<http::string_body>> parser_;
+    http::response<http::empty_body> res_;
+    std::optional<http::response_serializer<http::empty_body>> serializer_;
+    Reply reply_;
+    std::vector<BodyPart> whole_ = {BodyPart{}};
+    bool keepAlive_ = false, sendBody_ = false, inHead_ = true;
+    std::size_t part_ = 0;
+    std::uint64_t done_ = 0;
+    std::unique_ptr<char[]> chunk_;
+    bool waiting_ = false;
+    Clock::time_point since_{};
 };
+
+// Out of descriptors: a quarter of the connections that only wait for a request give way, the
+// longest waiting first, so that the probe and the page can still get through.
+void HttpServer::Impl::shedWaiting() {
+    std::vector<Session*> idle;
+    for (Session* s : sessions)
+        if (s->waiting()) idle.push_back(s);
+    std::size_t n =
+        std::min({idle.size(), std::max<std::size_t>(1, idle.size() / 4), limits.shedOnExhaustion});
+    std::partial_sort(idle.begin(), idle.begin() + static_cast<std::ptrdiff_t>(n), idle.end(),
+                      [](Session* a, Session* b) { return a->waitingSince() < b->waitingSince(); });
+    for (std::size_t i = 0; i < n; ++i) idle[i]->close();
+}
 
 void HttpServer::Impl::accept() {
     acceptor.async_accept([self = shared_from_this()](beast::error_code ec, tcp::socket sock) {
         if (self->stopped || !self->acceptor.is_open()) return;
         if (ec) {
-            // Out of descriptors and the like: report, pause briefly, keep serving.
-            self->say("bağlantı kabul edilemedi: " + ec.message());
-            self->backoff.expires_after(std::chrono::milliseconds(100));
+            auto now = Clock::now();
+            if (!self->lastAcceptFailure ||
+                now - *self->lastAcceptFailure > std::chrono::minutes(1))
+                self->say("bağlantı kabul edilemedi: " + ec.message() +
+                          "; istek beklemeyen bağlantılar kapatılıyor");
+            self->lastAcceptFailure = now;
+            self->shedWaiting();
+            self->backoff.expires_after(std::chrono::milliseconds(50));
             self->backoff.async_wait([self](beast::error_code) {
                 if (!self->stopped) self->accept();
             });
@@ -137,8 +277,8 @@ void HttpServer::Impl::accept() {
     });
 }
 
-HttpServer::HttpServer(net::io_context& ioc, ServerContext ctx, LogFn log)
-    : impl_(std::make_shared<Impl>(ioc, std::move(ctx), std::move(log))) {}
+HttpServer::HttpServer(net::io_context& ioc, ServerContext ctx, LogFn log, ServerLimits limits)
+    : impl_(std::make_shared<Impl>(ioc, std::move(ctx), std::move(log), limits)) {}
 
 HttpServer::~HttpServer() = default;
 
@@ -184,12 +324,14 @@ void HttpServer::stop() {
         beast::error_code ec;
         impl->acceptor.close(ec);
         impl->backoff.cancel();
-        for (Session* s : impl->sessions) s->close();
+        // Closing may end a session at once, which takes it out of the set.
+        std::vector<Session*> all(impl->sessions.begin(), impl->sessions.end());
+        for (Session* s : all) s->close();
     });
 }
 
-LocalServer::LocalServer(ServerContext ctx, HttpServer::LogFn log)
-    : server_(ioc_, std::move(ctx), std::move(log)) {}
+LocalServer::LocalServer(ServerContext ctx, HttpServer::LogFn log, ServerLimits limits)
+    : server_(ioc_, std::move(ctx), std::move(log), limits) {}
 
 LocalServer::~LocalServer() { stop(); }
 

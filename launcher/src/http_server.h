@@ -6,6 +6,7 @@
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/thread_pool.hpp>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -16,10 +17,28 @@
 
 namespace pelmira {
 
+// How long a connection may take over each step, and how much it may send. The defaults let
+// a browser's own keep-alive connections live as long as the browser keeps them (Chromium drops
+// an idle one after five minutes, an unused one after ten seconds); tests shorten them.
+struct ServerLimits {
+    // From the connection (or the first byte of a further request) to the end of its head.
+    std::chrono::milliseconds head{20000};
+    // Between the requests of a keep-alive connection.
+    std::chrono::milliseconds idle{330000};
+    // For each piece of an answer to be taken by the client.
+    std::chrono::milliseconds send{60000};
+    // The pages never send a body; a small one is read and dropped, a larger one refused.
+    std::size_t maxBody = 16 * 1024;
+    // When the process runs out of descriptors, up to this many of the connections that wait
+    // for a request are closed at a time, the longest waiting first.
+    std::size_t shedOnExhaustion = 64;
+};
+
 class HttpServer {
   public:
     using LogFn = std::function<void(const std::string&)>;
-    HttpServer(boost::asio::io_context& ioc, ServerContext ctx, LogFn log);
+    HttpServer(boost::asio::io_context& ioc, ServerContext ctx, LogFn log,
+               ServerLimits limits = {});
     ~HttpServer();
     HttpServer(const HttpServer&) = delete;
     HttpServer& operator=(const HttpServer&) = delete;
@@ -43,7 +62,7 @@ class HttpServer {
 // server-only mode and the tests start serving.
 class LocalServer {
   public:
-    LocalServer(ServerContext ctx, HttpServer::LogFn log);
+    LocalServer(ServerContext ctx, HttpServer::LogFn log, ServerLimits limits = {});
     // Stops serving (if still serving) and waits for the loop to end.
     ~LocalServer();
     LocalServer(const LocalServer&) = delete;

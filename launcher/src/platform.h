@@ -5,7 +5,10 @@
 // names work.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <ctime>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -51,5 +54,37 @@ bool profileInUse(const std::string& profileDir);
 // Error message box captioned "Belgrin" (Windows MessageBoxW, style 0x10); on POSIX written
 // to standard error. Waits until closed.
 void msgBox(const std::string& text);
+
+// ---- files the content server reads (paths are UTF-8) ------------------------------------
+
+enum class FsError {
+    none,
+    missing,   // not there, or a parent is not a folder
+    denied,    // no permission
+    unusable,  // a name too long or a loop of links: treated as missing
+    other,
+};
+
+struct FileInfo {
+    enum class Type { regular, directory, link, other } type = Type::other;
+    std::uint64_t size = 0;
+    std::int64_t mtimeNs = 0;  // modification time, nanoseconds since 1970
+};
+
+// One status call. With followLink false a link is reported as a link (lstat).
+FsError fileInfo(const std::string& path, bool followLink, FileInfo& out);
+
+// A regular file opened for reading at any offset; closed when destroyed.
+class InputFile {
+  public:
+    virtual ~InputFile() = default;
+    virtual std::uint64_t size() const = 0;
+    virtual std::int64_t mtimeNs() const = 0;
+    // Reads up to n bytes at offset: the count read (0 at the end), or -1 on an error.
+    virtual std::int64_t readAt(std::uint64_t offset, char* buf, std::size_t n) = 0;
+};
+
+// Opens a regular file; anything else (folder, device, pipe) is refused as missing.
+std::unique_ptr<InputFile> openInput(const std::string& path, FsError* err);
 
 }  // namespace plat

@@ -168,4 +168,80 @@ bool profileInUse(const std::string& profileDir) {
 
 void msgBox(const std::string& text) { std::cerr << "Belgrin: " << text << std::endl; }
 
+static FsError fsError(int e) {
+    switch (e) {
+        case ENOENT:
+        case ENOTDIR:
+            return FsError::missing;
+        case EACCES:
+        case EPERM:
+            return FsError::denied;
+        case ELOOP:
+        case ENAMETOOLONG:
+            return FsError::unusable;
+        default:
+            return FsError::other;
+    }
+}
+
+static void fromStat(const struct stat& st, FileInfo& out) {
+    if (S_ISREG(st.st_mode))
+        out.type = FileInfo::Type::regular;
+    else if (S_ISDIR(st.st_mode))
+        out.type = FileInfo::Type::directory;
+    else if (S_ISLNK(st.st_mode))
+        out.type = FileInfo::Type::link;
+    else
+        out.type = FileInfo::Type::other;
+    out.size = static_cast<std::uint64_t>(st.st_size);
+    out.mtimeNs = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+}
+
+FsError fileInfo(const std::string& path, bool followLink, FileInfo& out) {
+    struct stat st;
+    if ((followLink ? ::stat(path.c_str(), &st) : ::lstat(path.c_str(), &st)) != 0)
+        return fsError(errno);
+    fromStat(st, out);
+    return FsError::none;
+}
+
+namespace {
+class PosixInput : public InputFile {
+  public:
+    PosixInput(int fd, const FileInfo& info) : fd_(fd), info_(info) {}
+    ~PosixInput() override { ::close(fd_); }
+    std::uint64_t size() const override { return info_.size; }
+    std::int64_t mtimeNs() const override { return info_.mtimeNs; }
+    std::int64_t readAt(std::uint64_t offset, char* buf, std::size_t n) override {
+        for (;;) {
+            ssize_t got = ::pread(fd_, buf, n, static_cast<off_t>(offset));
+            if (got >= 0) return got;
+            if (errno != EINTR) return -1;
+        }
+    }
+
+  private:
+    int fd_;
+    FileInfo info_;
+};
+}  // namespace
+
+std::unique_ptr<InputFile> openInput(const std::string& path, FsError* err) {
+    // Non-blocking, so that a pipe put in the file's place cannot stall the server.
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) {
+        if (err) *err = fsError(errno);
+        return nullptr;
+    }
+    struct stat st;
+    FileInfo info;
+    if (::fstat(fd, &st) != 0 || (fromStat(st, info), info.type != FileInfo::Type::regular)) {
+        ::close(fd);
+        if (err) *err = FsError::missing;
+        return nullptr;
+    }
+    if (err) *err = FsError::none;
+    return std::make_unique<PosixInput>(fd, info);
+}
+
 }  // namespace plat

@@ -199,4 +199,114 @@ void msgBox(const std::string& text) {
     MessageBoxW(nullptr, wide(text).c_str(), L"Belgrin", MB_OK | MB_ICONERROR);
 }
 
+static FsError fsError(DWORD e) {
+    switch (e) {
+        case ERROR_FILE_NOT_FOUND:
+        case ERROR_PATH_NOT_FOUND:
+        case ERROR_INVALID_NAME:
+        case ERROR_BAD_PATHNAME:
+        case ERROR_DIRECTORY:
+            return FsError::missing;
+        case ERROR_ACCESS_DENIED:
+        case ERROR_SHARING_VIOLATION:
+            return FsError::denied;
+        case ERROR_FILENAME_EXCED_RANGE:
+        case ERROR_CANT_RESOLVE_FILENAME:
+            return FsError::unusable;
+        default:
+            return FsError::other;
+    }
+}
+
+// FILETIME counts 100 ns steps from 1601.
+static std::int64_t unixNs(FILETIME t) {
+    std::int64_t ticks = (static_cast<std::int64_t>(t.dwHighDateTime) << 32) | t.dwLowDateTime;
+    return (ticks - 116444736000000000LL) * 100;
+}
+
+static void fromAttributes(DWORD attr, DWORD sizeHigh, DWORD sizeLow, FILETIME written,
+                           bool followLink, FileInfo& out) {
+    if (!followLink && (attr & FILE_ATTRIBUTE_REPARSE_POINT))
+        out.type = FileInfo::Type::link;
+    else if (attr & FILE_ATTRIBUTE_DIRECTORY)
+        out.type = FileInfo::Type::directory;
+    else if (attr & FILE_ATTRIBUTE_DEVICE)
+        out.type = FileInfo::Type::other;
+    else
+        out.type = FileInfo::Type::regular;
+    out.size = (static_cast<std::uint64_t>(sizeHigh) << 32) | sizeLow;
+    out.mtimeNs = unixNs(written);
+}
+
+static HANDLE openForReading(const std::string& path, bool folderToo) {
+    return CreateFileW(wide(path).c_str(), GENERIC_READ,
+                       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                       OPEN_EXISTING,
+                       folderToo ? FILE_FLAG_BACKUP_SEMANTICS : FILE_ATTRIBUTE_NORMAL, nullptr);
+}
+
+FsError fileInfo(const std::string& path, bool followLink, FileInfo& out) {
+    if (!followLink) {
+        WIN32_FILE_ATTRIBUTE_DATA a;
+        if (!GetFileAttributesExW(wide(path).c_str(), GetFileExInfoStandard, &a))
+            return fsError(GetLastError());
+        fromAttributes(a.dwFileAttributes, a.nFileSizeHigh, a.nFileSizeLow, a.ftLastWriteTime,
+                       false, out);
+        return FsError::none;
+    }
+    HANDLE h = openForReading(path, true);
+    if (h == INVALID_HANDLE_VALUE) return fsError(GetLastError());
+    BY_HANDLE_FILE_INFORMATION i;
+    BOOL ok = GetFileInformationByHandle(h, &i);
+    DWORD e = GetLastError();
+    CloseHandle(h);
+    if (!ok) return fsError(e);
+    fromAttributes(i.dwFileAttributes, i.nFileSizeHigh, i.nFileSizeLow, i.ftLastWriteTime, true,
+                   out);
+    return FsError::none;
+}
+
+namespace {
+class WinInput : public InputFile {
+  public:
+    WinInput(HANDLE h, const FileInfo& info) : h_(h), info_(info) {}
+    ~WinInput() override { CloseHandle(h_); }
+    std::uint64_t size() const override { return info_.size; }
+    std::int64_t mtimeNs() const override { return info_.mtimeNs; }
+    std::int64_t readAt(std::uint64_t offset, char* buf, std::size_t n) override {
+        OVERLAPPED at{};
+        at.Offset = static_cast<DWORD>(offset);
+        at.OffsetHigh = static_cast<DWORD>(offset >> 32);
+        DWORD got = 0;
+        DWORD want = n > 0x40000000 ? 0x40000000 : static_cast<DWORD>(n);
+        if (ReadFile(h_, buf, want, &got, &at)) return got;
+        return GetLastError() == ERROR_HANDLE_EOF ? 0 : -1;
+    }
+
+  private:
+    HANDLE h_;
+    FileInfo info_;
+};
+}  // namespace
+
+std::unique_ptr<InputFile> openInput(const std::string& path, FsError* err) {
+    HANDLE h = openForReading(path, false);
+    if (h == INVALID_HANDLE_VALUE) {
+        if (err) *err = fsError(GetLastError());
+        return nullptr;
+    }
+    BY_HANDLE_FILE_INFORMATION i;
+    FileInfo info;
+    if (!GetFileInformationByHandle(h, &i) || GetFileType(h) != FILE_TYPE_DISK ||
+        (fromAttributes(i.dwFileAttributes, i.nFileSizeHigh, i.nFileSizeLow, i.ftLastWriteTime,
+                        true, info),
+         info.type != FileInfo::Type::regular)) {
+        CloseHandle(h);
+        if (err) *err = FsError::missing;
+        return nullptr;
+    }
+    if (err) *err = FsError::none;
+    return std::make_unique<WinInput>(h, info);
+}
+
 }  // namespace plat

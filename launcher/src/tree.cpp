@@ -1,14 +1,11 @@
 #include "tree.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <chrono>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <set>
 
 #include "paths.h"
+#include "platform.h"
 #include "text.h"
 
 namespace fs = std::filesystem;
@@ -65,11 +62,57 @@ Stat TableTree::stat(const std::string& rel) const {
     return st;
 }
 
-Kind TableTree::read(const std::string& rel, Blob& out) const {
+namespace {
+
+class MemorySource : public Source {
+  public:
+    explicit MemorySource(std::string_view bytes) : bytes_(bytes) {}
+    std::uint64_t size() const override { return bytes_.size(); }
+    std::optional<std::string_view> memory() const override { return bytes_; }
+    std::int64_t readAt(std::uint64_t offset, char* buf, std::size_t n) override {
+        if (offset >= bytes_.size()) return 0;
+        auto part = bytes_.substr(offset, n);
+        std::memcpy(buf, part.data(), part.size());
+        return static_cast<std::int64_t>(part.size());
+    }
+
+  private:
+    std::string_view bytes_;
+};
+
+class DiskSource : public Source {
+  public:
+    explicit DiskSource(std::unique_ptr<plat::InputFile> f) : f_(std::move(f)) {}
+    std::uint64_t size() const override { return f_->size(); }
+    std::int64_t readAt(std::uint64_t offset, char* buf, std::size_t n) override {
+        return f_->readAt(offset, buf, n);
+    }
+
+  private:
+    std::unique_ptr<plat::InputFile> f_;
+};
+
+Kind kindOf(plat::FsError e) {
+    switch (e) {
+        case plat::FsError::none:
+            return Kind::file;
+        case plat::FsError::denied:
+            return Kind::denied;
+        case plat::FsError::other:
+            return Kind::error;
+        default:
+            // Missing, or a name no file can have (too long, a loop of links).
+            return Kind::missing;
+    }
+}
+
+}  // namespace
+
+Kind TableTree::open(const std::string& rel, std::shared_ptr<Source>& out) const {
     auto f = safeRelative(rel) ? find(rel) : nullptr;
     if (!f) return Kind::missing;
-    out.owner.reset();
-    out.bytes = std::string_view(reinterpret_cast<const char*>(f->data), f->size);
+    out = std::make_shared<MemorySource>(
+        std::string_view(reinterpret_cast<const char*>(f->data), f->size));
     return Kind::file;
 }
 
@@ -95,76 +138,137 @@ const TableTree& builtinTree() {
     return tree;
 }
 
-static fs::path joinBelow(const std::string& root, const std::string& rel) {
-    fs::path p = u8path(root);
+struct DiskTree::Found {
+    Kind kind = Kind::missing;
+    std::string path;
+    plat::FileInfo info;
+};
+
+bool DiskTree::inside(const std::string& target) const {
+    if (!realRoot_) {
+        std::error_code ec;
+        fs::path r = fs::canonical(u8path(root_), ec);
+        realRoot_ = ec ? std::string() : pathText(r);
+    }
+    if (realRoot_->empty()) return false;
+    fs::path t = u8path(target), r = u8path(*realRoot_);
+    auto ti = t.begin();
+    for (auto ri = r.begin(); ri != r.end(); ++ri, ++ti) {
+        // A trailing separator of the root shows up as an empty last name.
+        if (ri->empty() && std::next(ri) == r.end()) break;
+        if (ti == t.end() || *ti != *ri) return false;
+    }
+    return true;
+}
+
+// One status call per name below the root; a link costs a resolution and the check that it
+// stays inside.
+DiskTree::Found DiskTree::resolve(const std::string& rel) const {
+    Found f;
+    if (root_.empty() || !safeRelative(rel)) return f;
+    std::string path = root_;
+    auto step = [&](bool last) {
+        auto e = plat::fileInfo(path, false, f.info);
+        if (e != plat::FsError::none) return kindOf(e);
+        if (f.info.type == plat::FileInfo::Type::link) {
+            std::error_code ec;
+            fs::path real = fs::canonical(u8path(path), ec);
+            if (ec || !inside(pathText(real))) return Kind::missing;
+            path = pathText(real);
+            e = plat::fileInfo(path, true, f.info);
+            if (e != plat::FsError::none) return kindOf(e);
+        }
+        if (f.info.type == plat::FileInfo::Type::directory) return Kind::dir;
+        if (f.info.type == plat::FileInfo::Type::regular && last) return Kind::file;
+        return Kind::missing;  // devices, sockets, pipes; a file used as a folder
+    };
+    if (rel.empty()) {
+        // The root itself: whatever it is reached through, it is ours.
+        auto e = plat::fileInfo(path, true, f.info);
+        f.kind = e != plat::FsError::none                         ? kindOf(e)
+                 : f.info.type == plat::FileInfo::Type::directory ? Kind::dir
+                                                                  : Kind::missing;
+        f.path = path;
+        return f;
+    }
     std::size_t i = 0;
     while (i < rel.size()) {
         std::size_t j = rel.find('/', i);
         if (j == std::string::npos) j = rel.size();
-        p /= u8path(rel.substr(i, j - i));
+        path = pathText(u8path(path) / u8path(rel.substr(i, j - i)));
+        Kind k = step(j == rel.size());
+        if (k != Kind::dir && !(k == Kind::file && j == rel.size())) {
+            f.kind = k;
+            return f;
+        }
+        f.kind = k;
         i = j + 1;
     }
-    return p;
+    f.path = path;
+    return f;
 }
 
 Stat DiskTree::stat(const std::string& rel) const {
     Stat st;
-    if (root_.empty() || !safeRelative(rel)) return st;
-    std::error_code ec;
-    fs::path p = joinBelow(root_, rel);
-    auto s = fs::status(p, ec);
-    if (ec) {
-        if (ec == std::errc::permission_denied)
-            st.kind = Kind::denied;
-        else if (ec != std::errc::no_such_file_or_directory && ec != std::errc::not_a_directory)
-            st.kind = Kind::error;
-        return st;
-    }
-    if (s.type() == fs::file_type::directory) {
-        st.kind = Kind::dir;
-    } else if (s.type() == fs::file_type::regular) {
-        st.kind = Kind::file;
-        st.size = fs::file_size(p, ec);
-        if (ec) st.size = 0;
-    } else {
-        return st;  // devices, sockets, pipes: never served
-    }
-    auto t = fs::last_write_time(p, ec);
-    if (!ec) {
-        auto sys = std::chrono::file_clock::to_sys(t);
-        st.mtime = std::chrono::duration_cast<std::chrono::seconds>(sys.time_since_epoch()).count();
-    }
+    Found f = resolve(rel);
+    st.kind = f.kind;
+    if (f.kind != Kind::file && f.kind != Kind::dir) return st;
+    if (f.kind == Kind::file) st.size = f.info.size;
+    // Whole seconds, rounded down, as dates on the wire have them.
+    std::int64_t ns = f.info.mtimeNs;
+    st.mtime = ns >= 0 ? ns / 1000000000 : -((-ns + 999999999) / 1000000000);
     return st;
 }
 
-Kind DiskTree::read(const std::string& rel, Blob& out) const {
-    if (root_.empty() || !safeRelative(rel)) return Kind::missing;
-    errno = 0;
-    std::ifstream in(joinBelow(root_, rel), std::ios::binary);
-    if (!in) return errno == EACCES ? Kind::denied : Kind::error;
-    auto data = std::make_shared<std::string>();
-    std::error_code ec;
-    auto size = fs::file_size(joinBelow(root_, rel), ec);
-    if (!ec) data->reserve(size);
-    char buf[65536];
-    while (in.read(buf, sizeof buf) || in.gcount() > 0) data->append(buf, in.gcount());
-    if (in.bad()) return Kind::error;
-    out.bytes = *data;
-    out.owner = std::move(data);
+Kind DiskTree::open(const std::string& rel, std::shared_ptr<Source>& out) const {
+    Found f = resolve(rel);
+    if (f.kind != Kind::file) return f.kind == Kind::dir ? Kind::missing : f.kind;
+    plat::FsError e;
+    auto in = plat::openInput(f.path, &e);
+    if (!in) return kindOf(e) == Kind::file ? Kind::error : kindOf(e);
+    out = std::make_shared<DiskSource>(std::move(in));
     return Kind::file;
 }
 
 std::vector<DirEntry> DiskTree::list(const std::string& rel) const {
     std::vector<DirEntry> out;
-    if (root_.empty() || !safeRelative(rel)) return out;
+    Found f = resolve(rel);
+    if (f.kind != Kind::dir) return out;
     std::error_code ec;
-    for (fs::directory_iterator it(joinBelow(root_, rel), ec), end; !ec && it != end;
-         it.increment(ec)) {
-        std::error_code e2;
-        out.push_back({pathText(it->path().filename()), it->is_directory(e2)});
+    for (fs::directory_iterator it(u8path(f.path), ec), end; !ec && it != end; it.increment(ec)) {
+        std::string path = pathText(it->path());
+        plat::FileInfo info;
+        if (plat::fileInfo(path, false, info) != plat::FsError::none) continue;
+        if (info.type == plat::FileInfo::Type::link) {
+            // Only links that stay inside are shown, as only they are served.
+            std::error_code e2;
+            fs::path real = fs::canonical(it->path(), e2);
+            if (e2 || !inside(pathText(real)) ||
+                plat::fileInfo(pathText(real), true, info) != plat::FsError::none)
+                continue;
+        }
+        out.push_back(
+            {pathText(it->path().filename()), info.type == plat::FileInfo::Type::directory});
     }
     std::sort(out.begin(), out.end(), [](auto& a, auto& b) { return a.name < b.name; });
     return out;
+}
+
+bool readSmallFile(const std::string& path, std::string& out, std::size_t max) {
+    plat::FsError e;
+    auto in = plat::openInput(path, &e);
+    if (!in || in->size() > max) return false;
+    std::string text(static_cast<std::size_t>(in->size()), '\0');
+    std::size_t got = 0;
+    while (got < text.size()) {
+        auto n = in->readAt(got, text.data() + got, text.size() - got);
+        if (n < 0) return false;
+        if (n == 0) break;
+        got += static_cast<std::size_t>(n);
+    }
+    text.resize(got);
+    out = std::move(text);
+    return true;
 }
 
 }  // namespace pelmira

@@ -21,10 +21,22 @@ struct Stat {
     std::optional<std::int64_t> mtime;  // unix seconds; none for compiled-in files
 };
 
-// File bytes: either a view into static data or an owned copy.
+// Bytes in memory: either a view into static data or an owned copy.
 struct Blob {
     std::shared_ptr<const std::string> owner;
     std::string_view bytes;
+};
+
+// The content of one file being served: compiled-in bytes, or a file on disk that is read in
+// pieces as it is sent and never held whole.
+class Source {
+  public:
+    virtual ~Source() = default;
+    virtual std::uint64_t size() const = 0;
+    // The whole content when it lies in memory already; nothing for a file on disk.
+    virtual std::optional<std::string_view> memory() const { return std::nullopt; }
+    // Up to n bytes at offset: the count read, 0 at the end, -1 on an error.
+    virtual std::int64_t readAt(std::uint64_t offset, char* buf, std::size_t n) = 0;
 };
 
 struct DirEntry {
@@ -37,7 +49,7 @@ class Tree {
     virtual ~Tree() = default;
     virtual Stat stat(const std::string& rel) const = 0;
     // Kind::file on success; Kind::denied or Kind::error when the file cannot be read.
-    virtual Kind read(const std::string& rel, Blob& out) const = 0;
+    virtual Kind open(const std::string& rel, std::shared_ptr<Source>& out) const = 0;
     // Entries sorted by name.
     virtual std::vector<DirEntry> list(const std::string& rel) const = 0;
 };
@@ -47,7 +59,7 @@ class TableTree : public Tree {
   public:
     TableTree(const www::EmbeddedFile* files, std::size_t count);
     Stat stat(const std::string& rel) const override;
-    Kind read(const std::string& rel, Blob& out) const override;
+    Kind open(const std::string& rel, std::shared_ptr<Source>& out) const override;
     std::vector<DirEntry> list(const std::string& rel) const override;
     bool has(const std::string& rel) const { return find(rel) != nullptr; }
 
@@ -62,18 +74,28 @@ class TableTree : public Tree {
 const TableTree& builtinTree();
 
 // A folder on disk. Names are joined below the root component by component; a name with a
-// component that could leave the root or name a device (":" or "\") is reported missing.
+// component that could leave the root or name a device (":" or "\") is reported missing. A
+// link is followed only when where it leads lies inside the root; other links, loops and
+// over-long names count as missing, and listings leave such links out. Devices, pipes and
+// sockets are never served.
 class DiskTree : public Tree {
   public:
     explicit DiskTree(std::string root) : root_(std::move(root)) {}
     Stat stat(const std::string& rel) const override;
-    Kind read(const std::string& rel, Blob& out) const override;
+    Kind open(const std::string& rel, std::shared_ptr<Source>& out) const override;
     std::vector<DirEntry> list(const std::string& rel) const override;
     const std::string& root() const { return root_; }
 
   private:
+    struct Found;
+    Found resolve(const std::string& rel) const;
+    bool inside(const std::string& target) const;
     std::string root_;
+    mutable std::optional<std::string> realRoot_;  // the root with its links resolved, once
 };
+
+// Reads a small file whole (at most max bytes, else false); false when it cannot be read.
+bool readSmallFile(const std::string& path, std::string& out, std::size_t max = 1 << 20);
 
 // True when every "/"-separated component is an ordinary name: not empty, ".", "..", and
 // without "\", ":" or a NUL byte.

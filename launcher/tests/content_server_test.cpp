@@ -29,11 +29,19 @@ struct Case {
     std::string method = "GET";
 };
 
-Reply ask(const ServerContext& ctx, const Case& c) {
+// A request as the browser sends it to our port.
+Request asked(std::string target, Headers headers = {}) {
     Request req;
+    req.target = std::move(target);
+    req.port = 47441;
+    req.headers = std::move(headers);
+    req.headers.emplace_back("Host", "127.0.0.1:47441");
+    return req;
+}
+
+Reply ask(const ServerContext& ctx, const Case& c) {
+    Request req = asked(c.target, c.request);
     req.method = c.method;
-    req.target = c.target;
-    req.headers = c.request;
     return route(req, ctx);
 }
 
@@ -48,14 +56,17 @@ void check(const ServerContext& ctx, const std::vector<Case>& cases) {
             else
                 EXPECT_EQ(r.header(k), v) << k;
         }
-        std::string body(r.body.bytes);
+        std::string body = r.bodyText();
         if (c.body) EXPECT_EQ(body, *c.body);
         if (!c.bodyHas.empty()) EXPECT_NE(body.find(c.bodyHas), std::string::npos) << body;
     }
 }
 
-const std::map<std::string, std::string> kContent = {{"Cache-Control", "no-store"},
-                                                     {"X-Content-Type-Options", "nosniff"}};
+const std::map<std::string, std::string> kContent = {
+    {"Cache-Control", "no-store"},
+    {"X-Content-Type-Options", "nosniff"},
+    {"X-Frame-Options", "DENY"},
+    {"Content-Security-Policy", "frame-ancestors 'none'"}};
 
 std::map<std::string, std::string> content(std::map<std::string, std::string> more) {
     more.insert(kContent.begin(), kContent.end());
@@ -144,8 +155,7 @@ TEST_F(ContentServer, BuiltInTree) {
 }
 
 TEST_F(ContentServer, ListingEscapesNames) {
-    Request req;
-    req.target = "/";
+    Request req = asked("/");
     // The fixture's top has an index.html; list a folder made of odd names instead.
     static const unsigned char x[] = "x";
     static const www::EmbeddedFile files[] = {
@@ -155,7 +165,7 @@ TEST_F(ContentServer, ListingEscapesNames) {
     req.target = "/d/";
     Reply r = route(req, c);
     ASSERT_EQ(r.status, 200u);
-    EXPECT_EQ(std::string(r.body.bytes),
+    EXPECT_EQ(r.bodyText(),
               "<!doctype html>\n<meta charset=\"utf-8\">\n<meta name=\"viewport\" "
               "content=\"width=device-width\">\n<pre>\n"
               "<a href=\"%22q%22.txt\">&#34;q&#34;.txt</a>\n"
@@ -191,9 +201,7 @@ TEST_F(ContentServer, ByteRanges) {
                     "",
                     {{"Range", "bytes=0-1"}, {"If-Range", "Tue, 15 Dec 2026 07:00:00 GMT"}}},
                });
-    Request req;
-    req.target = "/rakam.txt";
-    req.headers = h("bytes=0-1,6-7");
+    Request req = asked("/rakam.txt", h("bytes=0-1,6-7"));
     Reply r = route(req, ctx);
     EXPECT_TRUE(startsWith(r.header("Content-Type"), "multipart/byteranges; boundary="));
 }
@@ -205,8 +213,7 @@ TEST_F(ContentServer, OverrideFolderHasDatesAndConditionals) {
     data.write("www/alt/bilgi.txt", "abc");
     std::filesystem::last_write_time(data.path() / "www/alt/bilgi.txt",
                                      std::filesystem::file_time_type::clock::now());
-    Request req;
-    req.target = "/alt/bilgi.txt";
+    Request req = asked("/alt/bilgi.txt");
     Reply first = route(req, ctx);
     ASSERT_EQ(first.status, 200u);
     std::string date = first.header("Last-Modified");

@@ -52,8 +52,9 @@ TEST(Server, IdleConnectionsDoNotBlockOthers) {
     // Keep-alive: one connection asks twice.
     tcp::socket keep(client);
     keep.connect(at(s.port));
-    std::string two =
-        "GET /__ok_ping HTTP/1.1\r\nHost: x\r\n\r\nGET /__ok_ping HTTP/1.1\r\nHost: x\r\n\r\n";
+    std::string ask =
+        "GET /__ok_ping HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(s.port) + "\r\n\r\n";
+    std::string two = ask + ask;
     net::write(keep, net::buffer(two));
 
     // A hang here would be the failure; the limit only keeps the run from waiting forever.
