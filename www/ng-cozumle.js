@@ -13,15 +13,18 @@ var NGC = (function () {
   var SINIF = '[Ss]' + V + '[Nn]' + V + '[Ff]';
   var SUBE = '[ŞşSs][Uu][Bb][Ee]';
 
+  // Every pattern here runs over imported cells, so none may try a run of blanks twice: no
+  // two blank runs side by side ("\s*\.?\s*" is written "\s*(?:\.\s*)?"), no unanchored
+  // pattern that starts with a blank run or ends in "[…]+$".
   // "11. Sınıf / F Şubesi" anywhere in a text.
-  var BASLIK_RE = new RegExp('(\\d{1,2})\\s*\\.?\\s*' + SINIF + V + '?\\s*[/-]\\s*(' + HARF + ')\\s*' + SUBE);
+  var BASLIK_RE = new RegExp('(\\d{1,2})\\s*(?:\\.\\s*)?' + SINIF + V + '?\\s*[/-]\\s*(' + HARF + ')\\s*' + SUBE);
   // Short forms that must make up the whole text: 9-A, 9/A, 9 A, 9.A, 9. Sınıf A, 10-B Şubesi.
-  var KISA_RE = new RegExp('^(\\d{1,2})\\s*\\.?\\s*(?:' + SINIF + V + '?)?\\s*[-/ .]\\s*(' + HARF + ')' +
+  var KISA_RE = new RegExp('^(\\d{1,2})\\s*(?:\\.\\s*)?(?:' + SINIF + V + '?\\s*)?[-/ .]\\s*(' + HARF + ')' +
     '(?:\\s+' + SUBE + '(?:[Ss]' + V + ')?)?$');
   // Kindergarten and preparatory classes, matched on the Turkish lower-cased text.
   var ANA_RE = new RegExp('^(?:.*[ (/-])?(anas[ıi]n[ıi]f[ıi]?|anaokulu|ana|haz[ıi]rl[ıi]k(?:\\s+s[ıi]n[ıi]f[ıi]?)?|haz)' +
     '\\s*[/ .-]+\\s*([a-zçğıöşü])(?:\\s+şube(?:si)?)?(?:\\s+\\([^)]*\\))?(?:\\s+s[ıi]n[ıi]f listesi)?\\s*$');
-  var SINIF_KELIME_RE = new RegExp('\\s*' + SINIF + V + '?');
+  var SINIF_KELIME_RE = new RegExp(SINIF + V + '?');
 
   function metin(v) {
     return v === null || v === undefined ? '' : String(v);
@@ -48,16 +51,36 @@ var NGC = (function () {
       /^(numara|numarasi|no)$/.test(f);
   }
 
+  // Header cells, labels and branch texts are a few words; a longer cell is none of them and is
+  // not folded or searched at all.
+  var KISA_HUCRE = 200;
+  function uzunMu(v) {
+    return typeof v === 'string' && v.length > KISA_HUCRE;
+  }
+
+  // "sinif … sube": one pass, where /sinif.*sube/ would rescan the rest after every "sinif".
+  function sinifSonraSube(f) {
+    var i = f.indexOf('sinif');
+    return i >= 0 && f.indexOf('sube', i + 5) >= 0;
+  }
+
+  // Drops trailing ":", "." and blanks without a pattern that restarts at every blank.
+  function sonEkiKirp(t) {
+    var e = t.length;
+    while (e > 0 && /[:.\s]/.test(t.charAt(e - 1))) e--;
+    return t.slice(0, e);
+  }
+
   function alanTuru(hucre) {
     // A number is never a header; most cells of the first rows are student numbers.
-    if (typeof hucre === 'number') return null;
+    if (typeof hucre === 'number' || uzunMu(hucre)) return null;
     var f = basligiKatla(hucre);
     if (!f || sayacMi(f)) return null;
     if (noMu(f)) return 'no';
     if (f === 'soyad' || f === 'soyadi') return 'soyad';
     if (/ad soyad|adsoyad|adi soyad|adisoyad|ogrenci ad/.test(f) || f === 'ad' || f === 'adi' ||
         f.indexOf('isim') === 0) return 'ad';
-    if (/^(sinif|sinifi|sinif sube|sinif ?[/-] ?sube)$/.test(f) || /sinif.*sube/.test(f)) return 'sinif';
+    if (/^(sinif|sinifi|sinif sube|sinif ?[/-] ?sube)$/.test(f) || sinifSonraSube(f)) return 'sinif';
     if (f === 'sube' || f === 'subesi') return 'sube';
     if (f === 'ders' || f === 'ders adi' || f === 'dersin adi') return 'ders';
     if (/^(s|soru) ?\d{1,2}$/.test(f) || /^\d{1,2} ?(soru|s)$/.test(f)) return 'soru';
@@ -67,7 +90,7 @@ var NGC = (function () {
 
   // The cheap half of alanTuru: whether a cell is a school-number header.
   function noBasligiMi(hucre) {
-    if (typeof hucre !== 'string') return false;
+    if (typeof hucre !== 'string' || uzunMu(hucre)) return false;
     var f = basligiKatla(hucre);
     return !!f && !sayacMi(f) && noMu(f);
   }
@@ -91,10 +114,10 @@ var NGC = (function () {
     var t = metin(v).trim();
     if (!t) return '';
     var sb = metin(sube).trim();
-    if (sb) {
+    if (sb && sb.length <= KISA_HUCRE) {
       var sayi = t.replace(SINIF_KELIME_RE, '').trim();
       if (/^\d{1,2}\.?$/.test(sayi)) {
-        var harf = buyukTR(sb).replace(/\s*[ŞS]UBE(?:S[İI])?$/, '').trim().charAt(0);
+        var harf = buyukTR(sb).replace(/[ŞS]UBE(?:S[İI])?$/, '').trim().charAt(0);
         // A branch text that is only the word "Şube" leaves no letter; such a key would be "9-".
         if (harf) return parseInt(sayi, 10) + '-' + harf;
       }
@@ -124,7 +147,7 @@ var NGC = (function () {
     for (var i = 0; i < baslik; i++) {
       var r = satirAl(grid, i), j, k;
       for (j = 0; j < r.length; j++) {
-        if (!ETIKET_RE.test(sade(r[j]).replace(/[:.\s]+$/, ''))) continue;
+        if (uzunMu(r[j]) || !ETIKET_RE.test(sonEkiKirp(sade(r[j])))) continue;
         for (k = j + 1; k < r.length; k++) if (metin(r[k]).trim()) break;
         if (k < r.length) {
           var s = sinifCoz(r[k]);

@@ -582,8 +582,12 @@ static void serveFile(const Request& req, Reply& r, const std::string& path,
 // to point at 127.0.0.1 (DNS rebinding) sends its own name and is refused.
 static bool hostAllowed(std::string_view host, unsigned short port) {
     std::string h = asciiLower(trim(host));
-    std::string p = ":" + std::to_string(port);
-    return h == "127.0.0.1" + p || h == "localhost" + p;
+    std::string p = std::to_string(port);
+    auto is = [&](std::string_view name) {
+        return h.size() == name.size() + 1 + p.size() && startsWith(h, name) &&
+               h[name.size()] == ':' && endsWith(h, p);
+    };
+    return is("127.0.0.1") || is("localhost");
 }
 
 Reply route(const Request& req, const ServerContext& ctx) {

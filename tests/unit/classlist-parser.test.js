@@ -124,3 +124,24 @@ test('default class from labels above the header, else the sheet name', () => {
   assert.equal(N.baslikBul([['No', 'Adı'], [7, 'Ada']], '12-C').sinif, '12-C');
   assert.equal(N.baslikBul([['No', 'Adı'], [7, 'Ada']], 'Sayfa1').sinif, '');
 });
+
+// Cells built to make a pattern retry a long blank run at every position: a parser that does
+// so takes minutes on a 1 MB cell, ours reads them like any other cell.
+test('long blank runs in cells above the header, in the class column and beside it parse as usual', () => {
+  const blanks = ' '.repeat(1000000);
+  const cells = ['1' + blanks + 'x', 'Sınıf' + blanks + 'x', 'sinif'.repeat(200000) + 'x', ':' + blanks + 'x',
+    'Şube' + blanks + ':' + blanks + 'x'];
+  const grid = [
+    cells,
+    ['Sınıf / Şube :', blanks + '9/B'],
+    ['Okul No', 'Ad Soyad', 'Sınıf', 'Şube'],
+    [5, 'Ada Kuşçu', '1' + blanks + 'x', 'sinif'.repeat(200000)],
+    [6, 'Ege Tunç', '10', 'C Şubesi'],
+  ];
+  const l = N.listeOku(grid, 'x');
+  assert.equal(l.baslik.sinif, '9-B');
+  assert.deepEqual(l.ogrenciler.map((o) => o.sinif), ['9-B', '10-C']);
+  for (const c of cells) assert.equal(N.alanTuru(c), null);
+  assert.equal(N.sinifCoz('9' + blanks + '.' + blanks + 'Sınıf / A Şubesi'), '9-A');
+  assert.equal(N.sinifCoz('1' + blanks + 'x'), '');
+});

@@ -335,3 +335,13 @@ test('file names', () => {
   assert.equal(Y.devirAdi('9-A'), 'sinif-devri-9-A.rhbdevir');
   assert.equal(Y.devirAdi('ANA-Çiçek / Sınıfı'), 'sinif-devri-ANA-Çiçek-Sınıfı.rhbdevir');
 });
+
+test('a file larger than any backup this program writes is refused by its size alone', () => {
+  // The largest local storage (10 MB) after JSON escaping and Base64 still fits.
+  assert.ok(Y.boyutUygun(40 * 1024 * 1024));
+  for (const [bayt, uygun] of [[0, true], [Y.DOSYA_EN_BUYUK, true], [Y.DOSYA_EN_BUYUK + 1, false],
+    [200 * 1024 * 1024, false], [-1, false], [NaN, false], [undefined, false]]) {
+    assert.equal(Y.boyutUygun(bayt), uygun, String(bayt));
+  }
+  assert.match(Y.MESAJ.buyuk, /64 MB/);
+});

@@ -184,6 +184,7 @@
 
     acDugme.addEventListener('click', function () {
       if (!dosya) return window.msg('Önce dosya seçin.', true);
+      if (!Y.boyutUygun(dosya.size)) return window.msg(Y.MESAJ.buyuk, true);
       var parola = p3.value;
       sonuc.replaceChildren();
       mesgul(acDugme, true);

@@ -13,6 +13,10 @@ var RHB_YEDEK = (function () {
   var T = typeof TRK === 'object' && TRK ? TRK : require('../core/metin.js');
   var D = typeof DEPO === 'object' && DEPO ? DEPO : require('../core/depo.js');
   var BOYUT = T.KAYIT_SINIRI; // the record book keeps no more either
+  // The largest file this program can write: the browser keeps at most 10 MB of local
+  // storage, which grows at most sixfold by JSON escaping and Base64. Anything larger is
+  // refused before it is read, so a huge file cannot take the page's memory.
+  var DOSYA_EN_BUYUK = 64 * 1024 * 1024;
 
   var HARIC = ['token', 'oturum', 'session', 'sess_', 'auth', 'sifre', 'parola', 'password', 'cookie'];
   // The account record holds the sign-in token under a key the word list does not catch.
@@ -31,7 +35,14 @@ var RHB_YEDEK = (function () {
     dolu: 'Geri yükleme yapılamadı: tarayıcının depolama alanı yetmedi. Bu cihazdaki verileriniz değiştirilmedi.',
     devirDolu: 'Sınıf alınamadı: tarayıcının depolama alanı yetmedi. Bu cihazdaki verileriniz değiştirilmedi.',
     devirBicim: 'Devir dosyasının içeriği eksik ya da bozuk.',
+    buyuk: 'Dosya açılmadı: bu program en çok 64 MB büyüklüğünde yedek ya da devir dosyası yazar; ' +
+      'seçilen dosya bundan büyük, başka bir dosya olmalı.',
   };
+
+  // Checked on the file's size before a byte of it is read.
+  function boyutUygun(bayt) {
+    return typeof bayt === 'number' && bayt >= 0 && bayt <= DOSYA_EN_BUYUK;
+  }
 
   function hata(metin) { return new Error(metin); }
 
@@ -323,6 +334,8 @@ var RHB_YEDEK = (function () {
   function devirAdi(sinif) { return 'sinif-devri-' + guvenli(sinif) + '.rhbdevir'; }
 
   return {
+    DOSYA_EN_BUYUK: DOSYA_EN_BUYUK,
+    boyutUygun: boyutUygun,
     TEKRAR: TEKRAR,
     TEKRAR_EN_AZ: TEKRAR_EN_AZ,
     TEKRAR_EN_COK: TEKRAR_EN_COK,
