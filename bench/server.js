@@ -33,6 +33,56 @@ function prepare() {
   fs.writeFileSync(path.join(www, 'buyuk.bin'), crypto.randomBytes(2 * 1024 * 1024));
   // nginx also gets the loader page, which the launcher serves from its compiled-in copy.
   fs.copyFileSync(path.join(__dirname, '..', 'www', 'yukle.html'), path.join(www, 'yukle.html'));
+  fs.copyFileSync(path.join(__dirname, '..', 'www', 'xlsx.js'), path.join(www, 'xlsx.js'));
+  // 100 MB, written in pieces so the bench itself stays small.
+  const fd = fs.openSync(path.join(www, 'cok-buyuk.bin'), 'w');
+  const piece = crypto.randomBytes(1024 * 1024);
+  for (let i = 0; i < 100; i++) fs.writeSync(fd, piece);
+  fs.closeSync(fd);
+}
+
+// Opens n connections that each send `request` and then neither read nor close.
+function stallers(port, n, request) {
+  return Promise.all(Array.from({ length: n }, () => new Promise((resolve) => {
+    const s = net.connect(port, '127.0.0.1', () => { s.write(request); resolve(s); });
+    s.on('error', () => resolve(s));
+    s.pause();
+  })));
+}
+
+// Milliseconds the probe takes while the server is under load (0 for nginx, which has none).
+async function probeMs(port) {
+  const t = process.hrtime.bigint();
+  const r = await fetch(`http://127.0.0.1:${port}/__ok_ping`).catch(() => null);
+  if (r) await r.text();
+  return Number(process.hrtime.bigint() - t) / 1e6;
+}
+
+// The three memory attacks, each against a fresh server: resident memory before and while
+// the attack stands, and how long the probe takes meanwhile.
+async function attacks(start, port0) {
+  const host = (port) => `Host: 127.0.0.1:${port}\r\n`;
+  const list = [
+    ['200 x 1 MB request body, stalled', 200,
+      (port) => `POST /kucuk.js HTTP/1.1\r\n${host(port)}Content-Length: 1048576\r\n\r\n` + 'x'.repeat(1024 * 1024)],
+    ['200 x unread two-range xlsx.js', 200,
+      (port) => `GET /xlsx.js HTTP/1.1\r\n${host(port)}Range: bytes=0-400000,500000-900000\r\n\r\n`],
+    ['20 x unread 100 MB file', 20,
+      (port) => `GET /cok-buyuk.bin HTTP/1.1\r\n${host(port)}Range: bytes=0-\r\n\r\n`],
+  ];
+  const out = [];
+  for (const [name, n, request] of list) {
+    const srv = await start();
+    const before = rssKiB(srv.pid);
+    const socks = await stallers(srv.port, n, request(srv.port));
+    await new Promise((r) => setTimeout(r, 2000));
+    const during = rssKiB(srv.pid);
+    const ms = srv.probe ? await probeMs(srv.port) : 0;
+    for (const s of socks) s.destroy();
+    await srv.stop();
+    out.push({ name, before, during, ms });
+  }
+  return out;
 }
 
 function nginxConf() {
@@ -151,6 +201,16 @@ async function main() {
   await stop(ours.child);
   await stop(builtin.child);
   await stop(nginx);
+
+  const oursUnder = await attacks(async () => {
+    const l = await startLauncher();
+    return { pid: l.child.pid, port: l.port, probe: true, stop: () => stop(l.child) };
+  });
+  const nginxUnder = await attacks(async () => {
+    const n = spawn('nginx', ['-c', nginxConf(), '-p', dir], { stdio: 'inherit' });
+    await waitPort(NGINX_PORT);
+    return { pid: n.pid, port: NGINX_PORT, probe: false, stop: () => stop(n) };
+  });
   fs.rmSync(dir, { recursive: true, force: true });
 
   const f = (x, d = 0) => x.toFixed(d);
@@ -161,6 +221,11 @@ async function main() {
   }
   console.log(`start to listening socket: median ${f(median(starts), 1)} ms (9 starts)`);
   console.log(`resident memory while serving: ours ${rss} KiB, nginx worker ${nginxRss} KiB`);
+  for (let i = 0; i < oursUnder.length; i++) {
+    const o = oursUnder[i], n = nginxUnder[i];
+    console.log(`attack ${o.name.padEnd(34)} ours ${o.before} -> ${o.during} KiB (probe ${f(o.ms, 1)} ms), ` +
+      `nginx ${n.before} -> ${n.during} KiB`);
+  }
   for (const r of rows) {
     console.log(`ratio ${r.file}: throughput ours/nginx ${f(r.ours.rps / r.nginx.rps, 2)}, ` +
       `median latency ours/nginx ${f(r.ours.p50 / r.nginx.p50, 2)}`);
