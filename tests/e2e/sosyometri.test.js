@@ -221,3 +221,35 @@ test('risk map wizard: ticks by student and area, Word tables', async () => {
   assert.equal(kayit.filter((k) => k.id === 'rhb_risk' && k.s === '9-A').length, 1);
   assert.deepEqual(br.errors, []);
 });
+
+test('answers stay with their class when the class is switched back and forth', async () => {
+  await page.evaluate(() => window.sel('rhb_sosyometri'));
+  await label('Uygulama').first().locator('select').selectOption('sosyometri');
+  const sinifSec = label('Sınıf listesi').locator('select');
+  await sinifSec.selectOption('9-A');
+  const doc = page.locator('#doc');
+  const ilkSatir = async () => (await doc.locator('table.grid tbody tr, table.grid tr:has(td)').first()
+    .locator('td').allTextContents()).slice(1, 3);
+  assert.deepEqual(await ilkSatir(), ['A.A. (501)', '26']);
+  await step(2);
+  const rows = page.locator('.qxx-tablo tbody tr');
+  assert.equal(await rows.nth(0).locator('select').first().inputValue(), '1');
+
+  // another class gets its own answers
+  await step(1);
+  await sinifSec.selectOption('10-B');
+  await step(2);
+  assert.equal(await rows.count(), 40);
+  await rows.nth(0).locator('select').first().selectOption('39');
+
+  await step(1);
+  await sinifSec.selectOption('9-A');
+  await step(2);
+  assert.equal(await rows.count(), 25);
+  assert.equal(await rows.nth(0).locator('select').first().inputValue(), '1');
+  assert.deepEqual(await ilkSatir(), ['A.A. (501)', '26']);
+  await step(1);
+  await sinifSec.selectOption('10-B');
+  await step(2);
+  assert.equal(await rows.nth(0).locator('select').first().inputValue(), '39');
+});

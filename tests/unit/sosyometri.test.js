@@ -303,3 +303,50 @@ test('sociogram: students sharing a score on an inner ring do not overlap and ke
   const unwrapped = ang.map((a) => (a > 180 ? a - 360 : a));
   for (let i = 1; i < 6; i++) assert.ok(unwrapped[i] > unwrapped[i - 1], 'clockwise order kept');
 });
+
+test('answers belong to their class and follow students by school number', () => {
+  const A8 = liste(6); // 101..106
+  const B7 = '201 Zehra Ak\n202 Yusuf Er';
+  const v = Object.assign(S.varsayilan(), { sinif: '8-A', liste: A8 });
+  // stored as the screen stores them today: row numbers of the list on screen
+  v.sec = sec({ 0: [3, 1, ''], 2: [3, '', ''] });
+  v.kim = { 0: { 0: '2' } };
+  const once = S.sosHesap(v).sonuc[3].say;
+  assert.equal(once, 2);
+
+  S.sinifDegistir(v, '7-B', B7);
+  assert.deepEqual(v.sec, {}, 'the new class starts empty');
+  v.sec = sec({ 1: [0] });
+  S.sinifDegistir(v, '8-A', A8);
+  assert.deepEqual(v.sec, sec({ 0: [3, 1, ''], 2: [3, '', ''] }));
+  assert.deepEqual(v.kim, { 0: { 0: '2' } });
+  assert.equal(S.sosHesap(v).sonuc[3].say, once);
+  S.sinifDegistir(v, '7-B', B7);
+  assert.deepEqual(v.sec, sec({ 1: [0] }));
+
+  // the 8-A list comes back reordered with a newcomer and one student gone: answers follow numbers
+  S.sinifDegistir(v, '8-A', A8);
+  const yeni = '150 Yeni Öğrenci\n104 Doruk İnce\n103 Cemre Işık\n102 Barış Demirtaş\n101 Ayşe Kaya';
+  S.sinifDegistir(v, '8-A', yeni);
+  const s = S.sosHesap(v);
+  const doruk = s.ogrenciler.findIndex((o) => o.no === '104');
+  assert.equal(s.sonuc[doruk].say, 2);
+  assert.equal(s.sonuc[s.ogrenciler.findIndex((o) => o.no === '102')].say, 1);
+
+  // editing the box in place moves the answers with their students too
+  const eski = v.liste;
+  v.liste = '101 Ayşe Kaya\n' + eski.split('\n').filter((l) => !l.startsWith('101')).join('\n');
+  S.listeDegisti(v, eski);
+  const s2 = S.sosHesap(v);
+  assert.equal(s2.sonuc[s2.ogrenciler.findIndex((o) => o.no === '104')].say, 2);
+  assert.deepEqual(s2.ogrenciler[0], { no: '101', ad: 'Ayşe Kaya' });
+});
+
+test('students without numbers are matched by name; risk ticks and notes travel too', () => {
+  const v = { sinif: '5-C', liste: 'Ali Veli\nŞule Işık', risk: { 1: { dev: true } }, notlar: { 1: 'görüşülecek' } };
+  S.sinifDegistir(v, '5-D', 'Can Su');
+  assert.deepEqual(v.risk, {});
+  S.sinifDegistir(v, '5-C', 'ŞULE IŞIK\nAli Veli');
+  assert.deepEqual(v.risk, { 0: { dev: true } });
+  assert.deepEqual(v.notlar, { 0: 'görüşülecek' });
+});

@@ -68,11 +68,10 @@
       var k = sec.value;
       if (!k) return;
       var l = store[k] && Array.isArray(store[k].ogrenciler) ? store[k].ogrenciler : [];
-      v.sinif = k;
-      v.liste = l.map(function (o) {
+      S.sinifDegistir(v, k, l.map(function (o) {
         var no = metin(o && o.no).trim(), ad = metin(o && o.ad).trim();
         return no ? no + ' ' + ad : ad;
-      }).join('\n');
+      }).join('\n'));
       sinifIn.value = k;
       listeTa.value = v.liste;
       sayiYaz();
@@ -82,7 +81,13 @@
     var tarih = girdi('date', v.tarih, function (x) { v.tarih = x; upd(); }, { name: 'tarih' });
     var bas = secim([['1', 'Raporda baş harfler (önerilir)'], ['0', 'Raporda tam ad']],
       v.basHarf === false ? '0' : '1', function (x) { v.basHarf = x !== '0'; upd(); });
-    listeTa = alan(v.liste, function (x) { v.liste = x; sayiYaz(); upd(); }, {
+    listeTa = alan(v.liste, function (x) {
+      var eski = v.liste;
+      v.liste = x;
+      S.listeDegisti(v, eski);
+      sayiYaz();
+      upd();
+    }, {
       rows: 8, placeholder: 'Her satıra bir öğrenci: Okul No ve Ad Soyad (ör. 123 Ayşe Kaya)'
     });
     // The count follows the box, so a class chosen from the lists shows its own size.

@@ -424,6 +424,99 @@ var QXSOS = (function () {
     return o.join('\n');
   }
 
+  // Answers are stored by row number while a class is on screen. A row number means nothing
+  // once the list changes, so when the list or the class changes the answers are carried over
+  // by student (school number, or the folded name where there is none) and every other
+  // class's answers wait, keyed the same way, under `yanitlar`.
+  var SATIRLI = ['sec', 'osec', 'kim', 'risk', 'notlar'];
+  var SECIMLI = { sec: true, osec: true };
+
+  function anahtarlar(ogr) {
+    var gorulen = {};
+    return ogr.map(function (o) {
+      var a = o.no ? 'no:' + o.no : 'ad:' + T.katla(o.ad);
+      gorulen[a] = (gorulen[a] || 0) + 1;
+      return gorulen[a] > 1 ? a + '#' + gorulen[a] : a;
+    });
+  }
+
+  function nesneMi(x) { return !!x && typeof x === 'object' && !Array.isArray(x); }
+
+  // Row-number maps → student-key maps, over the given list.
+  function anahtaraCevir(v, ogr) {
+    var ak = anahtarlar(ogr), out = {};
+    SATIRLI.forEach(function (alan) {
+      var m = nesneMi(v[alan]) ? v[alan] : {}, y = {};
+      Object.keys(m).forEach(function (i) {
+        var a = /^\d+$/.test(i) ? ak[Number(i)] : undefined;
+        if (a === undefined) return;
+        var d = m[i];
+        if (SECIMLI[alan] && Array.isArray(d)) {
+          d = d.map(function (x) { var j = indeks(x, ak.length); return j >= 0 ? ak[j] : ''; });
+        }
+        y[a] = d;
+      });
+      out[alan] = y;
+    });
+    return out;
+  }
+
+  // Student-key maps → row-number maps over the given list; students not in it drop out here
+  // (the caller keeps the keyed copy, so they come back if the student does).
+  function satiraCevir(kayit, ogr) {
+    var ak = anahtarlar(ogr), yer = {}, out = {};
+    ak.forEach(function (a, i) { yer[a] = i; });
+    SATIRLI.forEach(function (alan) {
+      var m = kayit && nesneMi(kayit[alan]) ? kayit[alan] : {}, y = {};
+      Object.keys(m).forEach(function (a) {
+        if (!Object.prototype.hasOwnProperty.call(yer, a)) return;
+        var d = m[a];
+        if (SECIMLI[alan] && Array.isArray(d)) {
+          d = d.map(function (x) { return Object.prototype.hasOwnProperty.call(yer, x) ? String(yer[x]) : ''; });
+        }
+        y[yer[a]] = d;
+      });
+      out[alan] = y;
+    });
+    return out;
+  }
+
+  function bosMu(kayit) {
+    return SATIRLI.every(function (alan) { return !Object.keys(kayit[alan] || {}).length; });
+  }
+
+  // The list of the class on screen was edited: its answers follow their students.
+  function listeDegisti(v, eskiListe) {
+    var eski = ogrListe(eskiListe), yeni = ogrListe(v.liste);
+    var kayit = anahtaraCevir(v, eski);
+    var sat = satiraCevir(kayit, yeni);
+    SATIRLI.forEach(function (alan) { v[alan] = sat[alan]; });
+    return v;
+  }
+
+  // Another class was chosen: the answers on screen go under their class, the chosen class's
+  // own answers come back.
+  function sinifDegistir(v, sinif, liste) {
+    var yan = nesneMi(v.yanitlar) ? v.yanitlar : {};
+    var eski = metin(v.sinif).trim();
+    var kayit = anahtaraCevir(v, ogrListe(v.liste));
+    // A keyed answer of a student who is no longer in the list stays with the class.
+    var onceki = nesneMi(yan[eski]) ? yan[eski] : {};
+    SATIRLI.forEach(function (alan) {
+      var o = nesneMi(onceki[alan]) ? onceki[alan] : {};
+      kayit[alan] = Object.assign({}, o, kayit[alan]);
+    });
+    if (!bosMu(kayit)) yan[eski] = kayit;
+    else delete yan[eski];
+    var yeniAd = metin(sinif).trim();
+    var sat = satiraCevir(yan[yeniAd], ogrListe(liste));
+    SATIRLI.forEach(function (alan) { v[alan] = sat[alan]; });
+    v.yanitlar = yan;
+    v.sinif = yeniAd;
+    v.liste = liste;
+    return v;
+  }
+
   function pngAdi(sinif) {
     var s = metin(sinif).trim() || 'sinif';
     // A dot inside the name would read as a second extension.
@@ -434,7 +527,8 @@ var QXSOS = (function () {
     ID: ID, OZELLIKLER: OZELLIKLER, SORU: SORU, varsayilan: varsayilan,
     ogrListe: ogrListe, basHarf: basHarf, gorunenAd: gorunenAd, kSayi: kSayi, indeks: indeks, kimSayi: kimSayi,
     ozellikler: ozellikler, sosHesap: sosHesap, kimHesap: kimHesap, sosBuild: sosBuild,
-    sosyogramSVG: sosyogramSVG, pngAdi: pngAdi, imza: imza, bugunIs: bugunIs
+    sosyogramSVG: sosyogramSVG, pngAdi: pngAdi, imza: imza, bugunIs: bugunIs,
+    listeDegisti: listeDegisti, sinifDegistir: sinifDegistir
   };
 })();
 if (typeof module === 'object' && module.exports) module.exports = QXSOS;
