@@ -163,6 +163,31 @@ var NGC = (function () {
     return sinifCoz(sayfa);
   }
 
+  var HARFLI_RE = /^[A-Za-zÇĞİÖŞÜÂÎÛçğıöşüâîû]+(?:[ '.-]+[A-Za-zÇĞİÖŞÜÂÎÛçğıöşüâîû]+)*\.?$/;
+
+  // Without a header the name is the column of letter-only cells beside the number column;
+  // a second such column right after it is the surname.
+  function adSutunlari(grid, ilk, genislik, harita) {
+    function harfli(j) {
+      if (j < 0 || j >= genislik) return false;
+      var dolu = 0, harf = 0;
+      for (var i = ilk; i < Math.min(ilk + 59, grid.length); i++) {
+        var r = satirAl(grid, i);
+        if (!noCoz(r[harita.no])) continue;
+        var t = metin(r[j]).trim();
+        if (!t) continue;
+        dolu++;
+        if (typeof r[j] === 'string' && HARFLI_RE.test(t)) harf++;
+      }
+      return dolu > 0 && harf * 2 > dolu;
+    }
+    var ad = harfli(harita.no + 1) ? harita.no + 1 : harfli(harita.no - 1) ? harita.no - 1 : -1;
+    if (ad < 0) return;
+    // On the left of the number the surname would come first, which e-Okul never does.
+    if (ad > harita.no && harfli(ad + 1)) harita.soyad = ad + 1;
+    harita.ad = ad;
+  }
+
   function baslikBul(grid, sayfa) {
     grid = Array.isArray(grid) ? grid : [];
     var baslik = -1, enIyi = 0, i, j;
@@ -201,6 +226,7 @@ var NGC = (function () {
         }
         if (say > enCok) { enCok = say; if (say >= 2) harita.no = j; }
       }
+      if (harita.no >= 0) adSutunlari(grid, ilk, genislik, harita);
     }
     return { satir: baslik, sutunlar: sutunlar, harita: harita, sinif: varsayilanSinif(grid, baslik, sayfa) };
   }

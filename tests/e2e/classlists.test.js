@@ -177,4 +177,16 @@ test('class lists, student picker, record book and monthly report', async (t) =>
     assert.deepEqual(await p.locator('#work table').nth(1).locator('tbody td').allTextContents(), ['05.10.2026', 'Öğrenci görüşmesi', '11-F', '−']);
     assert.deepEqual(br.errors.map(String), []);
   });
+  await t.test('a header-less list named as e-Okul mangles it keeps its names; a class in two files counts once', async () => {
+    await p.evaluate(() => window.sel('qx_siniflar'));
+    await p.waitForSelector('#qxekBirak');
+    const satirlar = Buffer.from('1;4411;Selin Acar\n2;4412;Mert Uçar\n3;4413;Gül Şen\n');
+    await p.setInputFiles('#qxekDosya', [
+      { name: '10._S_n_f_B_L_S_M.xls', mimeType: 'application/vnd.ms-excel', buffer: satirlar },
+      { name: '10._S_n_f_B_L_S_M.csv', mimeType: 'text/csv', buffer: satirlar },
+    ]);
+    await p.waitForFunction(() => document.getElementById('msg').textContent === '1 sınıf, 3 öğrenci kaydedildi.');
+    await satir('10-B').getByRole('button', { name: 'Göster' }).click();
+    assert.match(await p.locator('#qxekListe tr.ogr-satir:not(.hidden)').textContent(), /^4411 Selin Acar · 4412 Mert Uçar · 4413 Gül Şen/);
+  });
 });

@@ -30,7 +30,7 @@ test('birlestir replaces whole classes, cleans entries and keeps pending keys', 
     '?liste': [{ no: 88, ad: 'Defne Ilıcak' }],
     '10-C': [{}],
   });
-  assert.deepEqual(r, { sinif: 2, ogrenci: 3 });
+  assert.deepEqual(r, { sinif: 2, ogrenci: 3, kayitlar: { '9-A': [2, 1], '?liste': [1, 0] } });
   const s = E.siniflar();
   assert.deepEqual(Object.keys(s).sort(), ['9-A', '9-B', '?liste']);
   assert.deepEqual(s['9-A'].ogrenciler, [{ no: '301', ad: 'Eylül Sarıgöl' }, { no: '305', ad: '' }]);
@@ -104,7 +104,7 @@ test('sheets, names and JSON decide the class as a teacher expects', async () =>
   const ravelin = await E.dosyaOku(dosya('sinif-listeleri.json'));
   assert.deepEqual(Object.keys(ravelin), ['9/A', '10. Sınıf / C Şubesi', 'Anasınıfı / A Şubesi']);
   installStorage();
-  assert.deepEqual(E.birlestir(ravelin), { sinif: 2, ogrenci: 5 });
+  assert.deepEqual(E.birlestir(ravelin), { sinif: 2, ogrenci: 5, kayitlar: { '9-A': [3, 0], '10-C': [2, 1] } });
   assert.deepEqual(E.siniflar()['9-A'].ogrenciler, ogr(O.s9A));
   assert.deepEqual(E.siniflar()['10-C'].ogrenciler, [{ no: '712', ad: 'Mert Çınaralp' }, { no: '719', ad: '' }]);
   // This program's own store layout reads too.
@@ -150,21 +150,43 @@ test('a batch goes on after a bad file; the later file of a class wins; the mess
     dosya('e-okul-liste.xls'),
     dosya('bos.json', JSON.stringify({ '9-A': [{ no: '', ad: '' }] })),
   ]);
-  assert.equal(t.sinif, 3);
-  assert.equal(t.ogrenci, 2 + 1 + 6);
+  // 11-F came in twice (1 student, then the 6 of the e-Okul file): counted once, as stored
+  assert.equal(t.sinif, 2);
+  assert.equal(t.ogrenci, 2 + 6);
   assert.equal(t.hatalar.length, 2);
   assert.match(t.hatalar[0], /^bozuk\.json: JSON dosyası çözümlenemedi/);
   assert.equal(t.hatalar[1], 'bos.json: dosyada öğrenci bulunamadı');
   const s = E.siniflar();
   assert.deepEqual(s['11-F'].ogrenciler, ogr(O.s11F));
   assert.deepEqual(s['12-C'].ogrenciler, [{ no: '9', ad: 'Dokunulmaz' }]);
-  assert.equal(E.iceAlMesaji(t).x, '3 sınıf, 9 öğrenci kaydedildi. Okunamayan: ' + t.hatalar.join(' · ') + '.');
+  assert.equal(E.iceAlMesaji(t).x, '2 sınıf, 8 öğrenci kaydedildi. Okunamayan: ' + t.hatalar.join(' · ') + '.');
   assert.deepEqual(E.iceAlMesaji({ sinif: 0, ogrenci: 0, hatalar: ['a.xls: x'] }), { x: 'Liste bulunamadı. a.xls: x.', hata: true });
   // An error text that already ends a sentence gets no second full stop.
   assert.equal(E.iceAlMesaji({ sinif: 0, ogrenci: 0, hatalar: ['a.xls: Dosya bozuk.'] }).x, 'Liste bulunamadı. a.xls: Dosya bozuk.');
   // The same file twice leaves one list, not a doubled one.
   await E.topluIceAl([dosya('e-okul-liste.xls'), dosya('e-okul-liste.xls')]);
   assert.equal(E.siniflar()['11-F'].ogrenciler.length, 6);
+});
+
+test('a header-less list finds its names; a list still without names says so', async () => {
+  installStorage();
+  const satirlar = '1;4411;Selin Acar\n2;4412;Mert Uçar\n3;4413;Gül Şen\n';
+  const t = await E.topluIceAl([
+    dosya('10._S_n_f_B_L_S_M.xls', satirlar),
+    // the same class saved again in another format and a second copy: still one class
+    dosya('10._S_n_f_B_L_S_M (1).csv', satirlar),
+    dosya('9-C.csv', '1;501;Ada;Kaya\n2;502;Can;Er\n'),
+    dosya('9-D.csv', '1;601;12\n2;602;14\n'),
+  ]);
+  const s = E.siniflar();
+  assert.deepEqual(s['10-B'].ogrenciler,
+    [{ no: '4411', ad: 'Selin Acar' }, { no: '4412', ad: 'Mert Uçar' }, { no: '4413', ad: 'Gül Şen' }]);
+  assert.deepEqual(s['9-C'].ogrenciler, [{ no: '501', ad: 'Ada Kaya' }, { no: '502', ad: 'Can Er' }]);
+  assert.deepEqual(s['9-D'].ogrenciler, [{ no: '601', ad: '' }, { no: '602', ad: '' }]);
+  assert.deepEqual([t.sinif, t.ogrenci, t.adsiz], [3, 7, ['9-D']]);
+  const m = E.iceAlMesaji(t);
+  assert.equal(m.hata, true);
+  assert.match(m.x, /^3 sınıf, 7 öğrenci kaydedildi\. Öğrenci adı bulunamayan liste: 9-D /);
 });
 
 test('basHarf gives Turkish initials', () => {

@@ -88,7 +88,8 @@ var QXEK = (function (E) {
   }
 
   function birlestir(gelen) {
-    var s = siniflar(), sonuc = { sinif: 0, ogrenci: 0 }, simdi = Date.now();
+    // `kayitlar`: class key → [students stored, of them without a name], for honest totals.
+    var s = siniflar(), sonuc = { sinif: 0, ogrenci: 0, kayitlar: {} }, simdi = Date.now();
     Object.keys(gelen || {}).forEach(function (k) {
       var l = temizle(gelen[k]);
       if (!l.length) return;
@@ -96,6 +97,7 @@ var QXEK = (function (E) {
       s[hedef] = { zaman: simdi, ogrenciler: l };
       sonuc.sinif++;
       sonuc.ogrenci += l.length;
+      sonuc.kayitlar[hedef] = [l.length, l.filter(function (o) { return !String(o.ad || '').trim(); }).length];
     });
     if (sonuc.sinif) siniflarYaz(s);
     return sonuc;
@@ -180,6 +182,17 @@ var QXEK = (function (E) {
     return t.replace(/^\uFEFF/, '');
   }
 
+  // e-Okul and other programs save plain text (CSV, HTML) under an .xls name; its letters are
+  // decoded as text, not as the Windows code page of a real workbook.
+  function metinMi(bayt) {
+    if (bayt.length < 4) return false;
+    if (bayt[0] === 0xD0 && bayt[1] === 0xCF && bayt[2] === 0x11 && bayt[3] === 0xE0) return false;
+    if (bayt[0] === 0x50 && bayt[1] === 0x4B) return false;
+    if ((bayt[0] === 0xFF && bayt[1] === 0xFE) || (bayt[0] === 0xFE && bayt[1] === 0xFF)) return true;
+    for (var i = 0; i < Math.min(bayt.length, 4096); i++) if (bayt[i] === 0) return false;
+    return true;
+  }
+
   var okuyucuSozu = null;
   function okuyucu() {
     if (typeof XLSX === 'object' && XLSX && XLSX.read) return Promise.resolve(XLSX);
@@ -242,7 +255,7 @@ var QXEK = (function (E) {
         return okuyucu().then(function (X) {
           var kitap;
           try {
-            kitap = /\.(csv|txt)$/i.test(ad) ? X.read(metinCoz(bayt), { type: 'string', raw: true })
+            kitap = /\.(csv|txt)$/i.test(ad) || metinMi(bayt) ? X.read(metinCoz(bayt), { type: 'string', raw: true })
               : X.read(bayt, { type: 'array', codepage: 1254 });
           } catch (e) {
             throw new Error(okuyucuHatasi(e), { cause: e });
@@ -255,20 +268,28 @@ var QXEK = (function (E) {
 
   // One file after the other, each merged before the next starts, so a later file of the same
   // class replaces an earlier one. Resolves to the counts and the list of "name: message" errors.
+  // The same class in several files (one list saved in several formats) is one class: the
+  // totals count what is stored at the end, not what each file brought.
   function topluIceAl(dosyalar) {
-    var toplam = { sinif: 0, ogrenci: 0, hatalar: [] };
+    var toplam = { sinif: 0, ogrenci: 0, adsiz: [], hatalar: [] }, son = {};
     return Array.prototype.reduce.call(dosyalar || [], function (zincir, d) {
       return zincir.then(function () {
         return dosyaOku(d).then(function (harita) {
           var r = birlestir(harita);
           if (!r.sinif) throw new Error('dosyada öğrenci bulunamadı');
-          toplam.sinif += r.sinif;
-          toplam.ogrenci += r.ogrenci;
+          Object.assign(son, r.kayitlar);
         }).catch(function (e) {
           toplam.hatalar.push(String(d && d.name || '') + ': ' + String(e && e.message || e));
         });
       });
-    }, Promise.resolve()).then(function () { return toplam; });
+    }, Promise.resolve()).then(function () {
+      sinifSirala(Object.keys(son)).forEach(function (k) {
+        toplam.sinif++;
+        toplam.ogrenci += son[k][0];
+        if (son[k][1]) toplam.adsiz.push(k.charAt(0) === '?' ? k.slice(1) : k);
+      });
+      return toplam;
+    });
   }
 
   // A status message ends with a full stop, also when it ends with a file's error text.
@@ -276,8 +297,10 @@ var QXEK = (function (E) {
 
   function iceAlMesaji(t) {
     if (t.sinif) {
-      return { x: t.sinif + ' sınıf, ' + t.ogrenci + ' öğrenci kaydedildi.' +
-        (t.hatalar.length ? nokta(' Okunamayan: ' + t.hatalar.join(' · ')) : ''), hata: false };
+      var adsiz = t.adsiz && t.adsiz.length ? ' Öğrenci adı bulunamayan liste: ' + t.adsiz.join(', ') +
+        ' (öğrenciler yalnız okul numarasıyla kaydedildi; adların olduğu sütunu dosyada kontrol edin).' : '';
+      return { x: t.sinif + ' sınıf, ' + t.ogrenci + ' öğrenci kaydedildi.' + adsiz +
+        (t.hatalar.length ? nokta(' Okunamayan: ' + t.hatalar.join(' · ')) : ''), hata: !!adsiz };
     }
     return { x: nokta('Liste bulunamadı. ' + t.hatalar.join(' · ')), hata: true };
   }
