@@ -32,7 +32,7 @@ test('a second port shows the warning; the usual port does not', async (t) => {
     assert.match(yazi, /şifreli yedeği kullanabilirsiniz\.$/);
     // right under the title bar, in view
     const kutu = await uyari.boundingBox();
-    assert.ok(kutu.y < 120 && kutu.height > 20, JSON.stringify(kutu));
+    assert.ok(kutu.y < 200 && kutu.width > 600 && kutu.height > 20, JSON.stringify(kutu));
   } finally {
     await srv.stop();
     if (engel) await new Promise((r) => engel.close(r));

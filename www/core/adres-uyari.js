@@ -23,7 +23,7 @@
     d.className = 'adres-uyari noprint';
     d.setAttribute('role', 'alert');
     d.style.cssText = 'background:#fff3cd;color:#5c3c00;border-bottom:2px solid #e0a800;padding:10px 16px;' +
-      'font-size:15px;line-height:1.45';
+      'font-size:15px;line-height:1.45;grid-column:1/-1';
     var b = document.createElement('b');
     b.textContent = 'Bilgileriniz kaybolmadı. ';
     d.append(b, uyariMetni(l.port));
