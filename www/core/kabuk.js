@@ -212,7 +212,7 @@
         app: 'qx', QX: QX, P: function () { return G.P; },
         list: function () { return QX.T.filter(function (e) { return !e.evgo && !e.ozel; }); },
         open: function (id) { G.sel(id); G.scrollTo(0, 0); },
-        go: function (v) { G.evGo(v); },
+        go: function (v, o) { G.evGo(v, o); },
         msg: G.msg,
       });
     } catch { /* the catalogue works without the data-driven templates */ }

@@ -120,10 +120,10 @@
   // A screen whose module is not part of this build: say so instead of an empty area.
   function modulYok(w) { w.appendChild(G.msgKutusu()); isYok(); }
 
-  G.evGo = function (tur) {
+  G.evGo = function (tur, secenek) {
     var w = alanTemiz(null, true);
     if (typeof EV !== 'object' || !EV) return isYok();
-    if (tur === 'tum') EV.tum(w, {});
+    if (tur === 'tum') EV.tum(w, secenek || {});
     else EV.hatUI(w);
   };
 
