@@ -51,8 +51,9 @@
       return h('button', { type: 'button', id: id || null, class: birincil ? null : 'sec', text: metin, on: { click: fn } });
     }
     var out = h('div', { id: 'evOut' });
+    // The heading goes above the status line the dispatcher put in.
+    w.insertBefore(h('h2', { text: 'Tüm Evraklar (' + L.length + ')' }), w.firstChild);
     w.append(
-      h('h2', { text: 'Tüm Evraklar (' + L.length + ')' }),
       h('div', { class: 'bar' }, [
         q,
         dugme('Kategoriye göre', mod === 'kat', function () { EV.yaz('ev_tummod', 'kat'); yeniden({}); }),
