@@ -40,7 +40,7 @@
     stil();
     var L = liste();
     var ayGorunum = o.ay ? Number(o.ay) : 0;
-    var mod = ayGorunum ? 'buay' : EV.oku('ev_tummod', 'kat') === 'ay' ? 'ay' : 'kat';
+    var mod = ayGorunum ? 'buay' : DEPO.oku('ev_tummod', 'kat') === 'ay' ? 'ay' : 'kat';
     var q = h('input', { id: 'evQ', type: 'search', placeholder: 'Evrak ara (ör. zümre, gezi, BEP, nöbet)', 'aria-label': 'Evrak ara', autocomplete: 'off' });
     q.value = o.q || '';
     function yeniden(yeniO) {
@@ -56,8 +56,8 @@
     w.append(
       h('div', { class: 'bar' }, [
         q,
-        dugme('Kategoriye göre', mod === 'kat', function () { EV.yaz('ev_tummod', 'kat'); yeniden({}); }),
-        dugme('Aya göre (Eylül–Haziran)', mod !== 'kat', function () { EV.yaz('ev_tummod', 'ay'); yeniden({}); }),
+        dugme('Kategoriye göre', mod === 'kat', function () { DEPO.yaz('ev_tummod', 'kat'); yeniden({}); }),
+        dugme('Aya göre (Eylül–Haziran)', mod !== 'kat', function () { DEPO.yaz('ev_tummod', 'ay'); yeniden({}); }),
         dugme('Bu ay gerekenler', false, function () { yeniden({ ay: buAy() }); }, 'evBuAy'),
       ]),
       out);
@@ -77,7 +77,7 @@
         sira.forEach(function (k) { gruplar.push([k, by[k]]); });
       }
       gruplar = gruplar.filter(function (g) { return g[1].length; });
-      var acik = EV.oku('ev_open', {});
+      var acik = DEPO.oku('ev_open', {});
       out.replaceChildren();
       if (!gruplar.length) return out.appendChild(h('p', { text: 'Sonuç yok.' }));
       gruplar.forEach(function (g) {
@@ -86,7 +86,7 @@
         out.appendChild(h('div', { class: 'evGrp' }, [
           h('button', {
             type: 'button', 'aria-expanded': String(acikMi),
-            on: { click: function () { var a = EV.oku('ev_open', {}); a[ad] = !acikMi; EV.yaz('ev_open', a); ciz(); } },
+            on: { click: function () { var a = DEPO.oku('ev_open', {}); a[ad] = !acikMi; DEPO.yaz('ev_open', a); ciz(); } },
           }, [h('span', { text: ad + ' (' + g[1].length + ')' }), h('span', { class: 'pm', 'aria-hidden': 'true', text: acikMi ? '−' : '+' })]),
           h('ul', { class: acikMi ? '' : 'hidden' }, g[1].map(function (e) {
             return h('li', {}, [
@@ -125,10 +125,10 @@
     // The last lesson and class typed feed the {ders}/{sinif} defaults of other templates.
     var ders = QX.metin(f.ders).trim(), sinif = QX.metin(f.sinif).trim();
     if (ders || sinif) {
-      var son = EV.oku('ev_last', {});
+      var son = DEPO.oku('ev_last', {});
       if (ders) son.ders = ders;
       if (sinif) son.sinif = sinif;
-      EV.yaz('ev_last', son);
+      DEPO.yaz('ev_last', son);
     }
     return kutu.childNodes.length ? kutu : null;
   };
@@ -194,7 +194,7 @@
       bar.appendChild(izin);
     }
     kart.appendChild(bar);
-    var son = EV.oku('ev_son', []).map(function (id) { return QX.get(id); }).filter(Boolean);
+    var son = DEPO.oku('ev_son', []).map(function (id) { return QX.get(id); }).filter(Boolean);
     if (son.length) {
       kart.appendChild(h('h4', { text: 'Son kullanılanlar' }));
       kart.appendChild(h('div', { class: 'bar' }, son.map(function (e) {
@@ -209,9 +209,9 @@
     if (!due.length) return false;
     if (typeof Notification === 'undefined' || Notification.permission !== 'granted') return false;
     var isaret = 'ev_bildi_' + EV.bugunIso();
+    // Without a stored marker every start would notify again: then none is shown.
+    if (DEPO.metin(isaret) || DEPO.metinYaz(isaret, '1')) return false;
     try {
-      if (localStorage.getItem(isaret)) return false;
-      localStorage.setItem(isaret, '1');
       new Notification('Bu hafta ' + due.length + ' iş var', {
         body: due.slice(0, 3).map(function (x) { return QX.trDate(x.t) + ' ' + x.r.ad; }).join('\n'),
       });

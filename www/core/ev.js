@@ -25,28 +25,8 @@ var EV = (function (G) {
   function bos(v) { return s(v).trim() === ''; }
   function isoMu(v) { return /^\d{4}-\d{2}-\d{2}$/.test(s(v)); }
 
-  // ---- storage: a missing or unreadable value is the default of its shape ----
-  function depo() {
-    try { return typeof localStorage !== 'undefined' ? localStorage : null; } catch { return null; }
-  }
-  function oku(k, varsayilan) {
-    var st = depo();
-    if (!st) return varsayilan;
-    try {
-      var v = JSON.parse(st.getItem(k));
-      if (v == null) return varsayilan;
-      if (varsayilan != null && (Array.isArray(varsayilan) !== Array.isArray(v) || typeof v !== typeof varsayilan)) return varsayilan;
-      return v;
-    } catch {
-      return varsayilan;
-    }
-  }
-  // Returns the refusal (an Error) or null.
-  function yaz(k, v) {
-    var st = depo();
-    if (!st) return new Error('Tarayıcı depolaması kullanılamıyor.');
-    try { st.setItem(k, JSON.stringify(v)); return null; } catch (e) { return e; }
-  }
+  // Storage goes through DEPO: a missing or unreadable value is the default of its shape.
+  var DP = typeof DEPO === 'object' && DEPO ? DEPO : require('./depo.js');
 
   // ---- dates ----
   function tarih(v) {
@@ -112,7 +92,7 @@ var EV = (function (G) {
   function defs(t, f, p) {
     f = f || {};
     p = p || (c.P ? c.P() : {}) || {};
-    var son = oku('ev_last', {});
+    var son = DP.oku('ev_last', {});
     var d = (t && t.def) || {};
     Object.keys(d).forEach(function (k) {
       if (!bos(f[k])) return;
@@ -261,9 +241,9 @@ var EV = (function (G) {
   }
 
   function used(id) {
-    var son = oku('ev_son', []).filter(function (x) { return x !== id && typeof x === 'string'; });
+    var son = DP.oku('ev_son', []).filter(function (x) { return x !== id && typeof x === 'string'; });
     son.unshift(id);
-    yaz('ev_son', son.slice(0, 8));
+    DP.yaz('ev_son', son.slice(0, 8));
   }
 
   function mzFor(t) {
@@ -380,13 +360,13 @@ var EV = (function (G) {
   function hatAnahtar() { return 'ev_hat_' + (c.app || 'qx'); }
 
   function hatir() {
-    var v = oku(hatAnahtar(), null);
+    var v = DP.oku(hatAnahtar(), null);
     if (Array.isArray(v)) return v.filter(function (r) { return r && typeof r === 'object' && !Array.isArray(r); });
     var ilk = hatirIlk();
-    yaz(hatAnahtar(), ilk);
+    DP.yaz(hatAnahtar(), ilk);
     return ilk;
   }
-  function hatKaydet(list) { return yaz(hatAnahtar(), list); }
+  function hatKaydet(list) { return DP.yaz(hatAnahtar(), list); }
 
   // Next occurrence on or after today. A monthly reminder keeps its day of the month; in a
   // shorter month it falls on the last day, and the following months return to its day.
@@ -490,7 +470,7 @@ var EV = (function (G) {
 
   return {
     AYLAR: AYLAR, ayAdi: ayAdi, ctx: function () { return c; },
-    oku: oku, yaz: yaz, gunFark: gunFark, bugunIso: bugunIso,
+    gunFark: gunFark, bugunIso: bugunIso,
     alanCoz: alanCoz, kayitYap: kayitYap, defs: defs, fill: fill, build: build,
     aylar: aylar, used: used, mzFor: mzFor, uyar: uyar,
     yaziAlanlari: yaziAlanlari, oneriGovdesi: oneriGovdesi, oneriUygula: oneriUygula,

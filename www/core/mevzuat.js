@@ -17,9 +17,10 @@ var MZ = (function (G) {
   var PORTAL = 'https://www.mevzuat.gov.tr/';
   var SINIR = { madde: 2000, kaynak: 200, baslik: 300, ozet: 3000, kelime: 1000, ad: 400, url: 2000, not: 2000 };
 
-  function def() { return G.MZDEF || (typeof MZDEF !== 'undefined' ? MZDEF : null); }
+  var T = typeof TRK === 'object' && TRK ? TRK : require('./metin.js');
+  var DP = typeof DEPO === 'object' && DEPO ? DEPO : require('./depo.js');
 
-  function kucuk(s) { return String(s == null ? '' : s).toLocaleLowerCase('tr-TR'); }
+  function def() { return G.MZDEF || (typeof MZDEF !== 'undefined' ? MZDEF : null); }
 
   // Only web links: anything else (javascript:, data:, file:) could act inside this page.
   function guvenliUrl(u) {
@@ -63,28 +64,23 @@ var MZ = (function (G) {
     return { versiyon: x.versiyon, not: x.not || '', kaynaklar: kaynaklar, maddeler: maddeler };
   }
 
-  function depo(store) {
-    if (store) return store;
-    try { return typeof localStorage !== 'undefined' ? localStorage : null; } catch { return null; }
-  }
+  // A storage handed in (tests) or the page's own.
+  function depo(store) { return store ? DP.ac(store) : DP; }
 
   // The cached index only counts when it is valid and newer than the built-in copy.
   function data(store) {
     var d = def();
-    var s = depo(store);
-    if (!s) return d;
-    var v;
-    try { v = dogrula(JSON.parse(s.getItem(ANAHTAR))); } catch { v = null; }
+    var v = dogrula(depo(store).oku(ANAHTAR, null));
     return v && v.versiyon > d.versiyon ? v : d;
   }
 
   function ara(q, kaynak, veri) {
     veri = veri || data();
-    var kelimeler = kucuk(q).split(/\s+/).filter(Boolean);
+    var kelimeler = T.kucuk(q).split(/\s+/).filter(Boolean);
     return veri.maddeler.filter(function (m) {
       if (kaynak && m.k !== kaynak) return false;
       var src = veri.kaynaklar[m.k];
-      var t = kucuk(m.m + ' ' + m.o + ' ' + (m.e || '') + ' ' + (src ? src.ad : ''));
+      var t = T.kucuk(m.m + ' ' + m.o + ' ' + (m.e || '') + ' ' + (src ? src.ad : ''));
       return kelimeler.every(function (w) { return t.indexOf(w) >= 0; });
     });
   }
@@ -103,10 +99,7 @@ var MZ = (function (G) {
     return Promise.resolve().then(getir).then(function (j) {
       var v = dogrula(j);
       if (!v || v.versiyon <= data(store).versiyon) return false;
-      var s = depo(store);
-      if (!s) return false;
-      s.setItem(ANAHTAR, JSON.stringify(v));
-      return true;
+      return depo(store).yaz(ANAHTAR, v) === null;
     }).catch(function () { return false; });
   }
 
