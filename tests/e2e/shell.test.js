@@ -94,10 +94,14 @@ describe('application shell', () => {
       const { n, ids } = await page.evaluate(() => ({ n: QX.T.length, ids: QX.T.map((e) => e.id) }));
       assert.ok(ids.includes('test_gorusme'));
       assert.ok(!ids.includes('test_zumre'), 'the package filter removed the other edition\'s template');
-      // The how-it-works box sits on top of every screen; the screen's own text follows it.
+      // The how-it-works box sits on top of every screen; the screen's own elements follow it,
+      // with the this-week card of the reminders directly under the heading.
+      await page.waitForSelector('#work > h2 + #evKart');
       const ekran = await page.evaluate(() => [...document.getElementById('work').children]
-        .filter((c) => !c.classList.contains('nasil-kutu')).map((c) => c.textContent).join(''));
-      assert.match(ekran, new RegExp('^Hoş geldiniz\\s*' + n + ' şablon hazır\\. \\d{4}-\\d{4} eğitim-öğretim yılı, [12]\\. Dönem\\.'));
+        .filter((c) => !c.classList.contains('nasil-kutu')).map((c) => c.id || c.tagName));
+      assert.deepEqual(ekran.slice(0, 2), ['H2', 'evKart']);
+      assert.equal(await page.textContent('#work > h2'), 'Hoş geldiniz');
+      assert.match(await page.textContent('#work p.sayim'), new RegExp('^' + n + ' şablon hazır\. \d{4}-\d{4} eğitim-öğretim yılı, [12]\. Dönem\.$'));
       assert.equal(await page.textContent('header h1 small'), 'v1.1.7');
     });
 

@@ -201,7 +201,10 @@
         return h('button', { type: 'button', class: 'sec', text: e.baslik, on: { click: function () { ac(e.id); } } });
       })));
     }
-    w.insertBefore(kart, w.children[1] || null);
+    // Directly under the heading, whatever boxes other modules put above the screen.
+    var baslik = w.querySelector(':scope > h2');
+    if (baslik) baslik.after(kart);
+    else w.prepend(kart);
   };
 
   EV.bildir = function () {
