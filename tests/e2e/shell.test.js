@@ -101,7 +101,7 @@ describe('application shell', () => {
         .filter((c) => !c.classList.contains('nasil-kutu')).map((c) => c.id || c.tagName));
       assert.deepEqual(ekran.slice(0, 2), ['H2', 'evKart']);
       assert.equal(await page.textContent('#work > h2'), 'Hoş geldiniz');
-      assert.match(await page.textContent('#work p.sayim'), new RegExp('^' + n + ' şablon hazır\. \d{4}-\d{4} eğitim-öğretim yılı, [12]\. Dönem\.$'));
+      assert.match(await page.textContent('#work p.sayim'), new RegExp('^' + n + ' şablon hazır\\. \\d{4}-\\d{4} eğitim-öğretim yılı, [12]\\. Dönem\\.$'));
       assert.equal(await page.textContent('header h1 small'), 'v1.1.7');
     });
 
