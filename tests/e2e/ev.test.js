@@ -74,7 +74,9 @@ test.after(async () => {
 test('home: the this-week card sits under the heading and links a reminder to its template', async () => {
   const { page } = br;
   await page.waitForSelector('#evKart');
-  const sira = await page.evaluate(() => [...document.querySelectorAll('#work > *')].slice(0, 3).map((e) => e.id || e.tagName));
+  // The how-it-works box may sit above every screen; the screen's own elements follow it.
+  const sira = await page.evaluate(() => [...document.querySelectorAll('#work > *')]
+    .filter((e) => !e.classList.contains('nasil-kutu')).slice(0, 3).map((e) => e.id || e.tagName));
   assert.deepEqual(sira, ['H2', 'evKart', 'msg']);
   const satirlar = await page.locator('#evKart .evSatir').allTextContents();
   assert.equal(satirlar.length, 1);
