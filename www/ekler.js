@@ -45,14 +45,16 @@ var QXEK = (function (G) {
   };
   // Runs after every screen this wrapper lets through (student pickers, fill-from-records box).
   api.sonra = function (fn) { sonraAdimlari.push(fn); };
-  // Common start of a tool screen: small current record, fresh work area, title, status line.
+  // Start of a tool screen: the screen opener with a small current record, title and status line.
   api.aracEkrani = function (id, baslik) {
-    G.cur = { id: id, baslik: baslik, kaynak: '' };
-    G.cats();
-    G.land(false);
-    var w = document.getElementById('work');
-    w.replaceChildren(G.h('h2', { text: baslik }), G.msgKutusu());
-    return w;
+    return G.ekranAc({ id: id, baslik: baslik, kaynak: '' }, { baslik: baslik, durum: true });
+  };
+
+  // Modules that install after this one (the guidance extensions) are called once it is done.
+  var sonrakiler = [];
+  api.hazirOlunca = function (fn) {
+    if (api.hazir) fn();
+    else sonrakiler.push(fn);
   };
 
   function sonra(id) {
@@ -64,7 +66,7 @@ var QXEK = (function (G) {
   // The module's tool entries; the sociometry and risk-map parts give their screens through
   // their installers (QXEK_KUR), this file only opens the two class-list screens.
   function araclariEkle() {
-    var kaynak = 'QX ' + (api.SURUM || '') + ' rehberlik aracı (özgün)';
+    var kaynak = api.aracKaynagi();
     [
       ['qx_siniflar', 'Sınıf Listeleri ve Kayıtlar', 'Sınıf Listelerim (e-Okul / Ravelin)', api.sinifEkrani],
       ['qx_kayitlar', 'Sınıf Listeleri ve Kayıtlar', 'Rehberlik Kayıtlarım', api.kayitEkrani],
@@ -121,14 +123,18 @@ var QXEK = (function (G) {
       api.secicileriBagla();
     }
     if (typeof api.disaAktarimKancasi === 'function') api.disaAktarimKancasi();
-    api.hazir = true;
   }
 
-  // Deferred by one turn so it runs after the direct start-up hooks; waits for the dispatcher.
+  // Deferred by one turn so it runs after the direct start-up hooks (the shell and the
+  // dispatcher loaded before this file). Whatever happens in it, the later modules still install.
   function kanca() {
-    setTimeout(function dene() {
-      if (typeof G.sel !== 'function' || !G.QX || typeof G.cats !== 'function') return setTimeout(dene, 30);
-      kur();
+    setTimeout(function () {
+      try { kur(); } finally {
+        api.hazir = true;
+        sonrakiler.splice(0).forEach(function (fn) {
+          try { fn(); } catch (err) { G.console.error(err); }
+        });
+      }
     }, 0);
   }
   if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', kanca);

@@ -3,7 +3,6 @@
    the step bar, saving, the live preview and the Word/PDF/print buttons of the form screen. */
 (function (G) {
   'use strict';
-  if (!G.QXX) return;
   var ui = G.QXX.ui = G.QXX.ui || {};
 
   var STIL = [
@@ -60,24 +59,19 @@
 
   ui.wizard = function (d) {
     stilEkle();
-    if (typeof G.land === 'function') G.land(false);
     var v = degerler(d);
     if (typeof d.yukle === 'function') d.yukle(v);
     var pr = profil();
     if (d.prefill !== false && !String(v.ogretmen == null ? '' : v.ogretmen).trim() && pr.ad) v.ogretmen = pr.ad;
 
     // Published so that the shell's exports and the record book's hook treat it as a form.
-    var kayitli = G.QX && typeof G.QX.get === 'function' ? G.QX.get(d.id) : null;
+    var kayitli = G.QX.get(d.id);
     var cur = Object.assign({}, kayitli || {}, {
       id: d.id, baslik: d.baslik, kaynak: d.kaynak || '',
       build: function (p, f) { return d.build(p || profil(), f || v); }
     });
-    G.cur = cur;
     G.F = v;
-    if (typeof G.cats === 'function') G.cats();
-
-    var work = document.getElementById('work');
-    work.replaceChildren();
+    var work = G.ekranAc(cur);
     var bar = el('div', { class: 'qxx-adim noprint', role: 'tablist', 'aria-label': 'Adımlar' });
     var form = el('div', { class: 'form noprint', id: 'dform' });
     var yan = el('div', { id: 'qxxUyari', class: 'noprint' });
@@ -86,7 +80,7 @@
 
     function upd() {
       // The update goes on either way, but the teacher must know the answers are not kept.
-      if (G.FORM.kaydet(d.id, v) && typeof G.msg === 'function') {
+      if (G.FORM.kaydet(d.id, v)) {
         G.msg('Değerler bu cihaza kaydedilemedi (tarayıcı depolaması yazmayı reddetti; depolama alanı dolu olabilir). ' +
           'Sayfayı kapatmadan önce Word çıktısını alın.', true);
       }
@@ -121,13 +115,7 @@
 
     var kids = [el('h2', { class: 'noprint', text: d.baslik })];
     if (d.kaynak) kids.push(el('p', { class: 'noprint kaynak qxx-not', text: 'Dayanak / durum: ' + d.kaynak }));
-    kids.push(typeof G.msgKutusu === 'function' ? G.msgKutusu()
-      : el('div', { id: 'msg', class: 'msg hidden noprint', role: 'status' }));
-    kids.push(bar, form, yan, el('div', { class: 'bar noprint' }, [
-      el('button', { type: 'button', id: 'bDocx', text: 'Word (.docx) indir', on: { click: function () { G.docx(); } } }),
-      el('button', { type: 'button', id: 'bPdf', text: 'PDF olarak kaydet', on: { click: function () { G.pdf(); } } }),
-      el('button', { type: 'button', id: 'bPrint', class: 'sec', text: 'Yazdır', on: { click: function () { G.print(); } } })
-    ]), doc);
+    kids.push(G.msgKutusu(), bar, form, yan, G.FORM.disaAktarCubugu(), doc);
     kids.forEach(function (k) { work.appendChild(k); });
     goster(0);
   };
@@ -136,24 +124,9 @@
   // routes its tools before this wrapper; this keeps them reachable if it does not.
   ui.rotalar = ui.rotalar || {};
 
-  function selKur() {
-    if (G.__qxxSel || typeof G.sel !== 'function') return false;
-    var onceki = G.sel;
-    G.sel = function (id) {
-      var ac = ui.rotalar[id];
-      if (typeof ac === 'function' && G.QX && G.QX.get(id)) return ac();
-      return onceki.apply(this, arguments);
-    };
-    G.__qxxSel = true;
-    return true;
-  }
-
-  function kanca() {
-    if (selKur()) return;
-    // the shell may still be missing in pages that load this file alone
-    var n = 0;
-    var t = setInterval(function () { if (selKur() || ++n > 100) clearInterval(t); }, 30);
-  }
-  if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', kanca);
-  else kanca();
+  G.selSar('__qxxSel', function (onceki, args) {
+    var ac = ui.rotalar[args[0]];
+    if (typeof ac === 'function' && G.QX.get(args[0])) return ac();
+    return onceki.apply(this, args);
+  });
 })(window);

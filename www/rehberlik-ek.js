@@ -6,7 +6,8 @@
 var RHB11 = (function (G) {
   'use strict';
 
-  var SURUM = '1.1.7';
+  // The program's version, from the package record that loads before this file.
+  var SURUM = (G.QX_PAKET || require('./paket.js')).surum;
   var ARACLAR = [
     { id: 'rhb_hedef', kat: 'Rehberlik', baslik: function (yil) { return 'Yıllık Hedef ve Etkinlik Bankası (' + yil + ')'; } },
     { id: 'rhb_erehberlik', kat: 'Rehberlik', baslik: function () { return 'e-Rehberlik\'e Giriş Hazırlığı (kopyala-yapıştır)'; } },
@@ -99,7 +100,7 @@ var RHB11 = (function (G) {
   }
 
   function devirAl(D, ustuneYaz) {
-    return RHB_YEDEK.devirAl(depo(), D, !!ustuneYaz, { norm: norm, birlestir: birlestir });
+    return RHB_YEDEK.devirAl(depo(), D, !!ustuneYaz, { norm: norm, birlestir: birlestir, formKaydet: G.FORM.kaydet });
   }
 
   function geriYukle(veri) { return RHB_YEDEK.geriYukle(depo(), veri); }
@@ -172,17 +173,7 @@ var RHB11 = (function (G) {
   }
 
   function ekranAc(id) {
-    var baslik = EKRAN_BASLIK[id];
-    var w;
-    if (typeof E.aracEkrani === 'function') {
-      w = E.aracEkrani(id, baslik);
-    } else {
-      G.cur = { id: id, baslik: baslik, kaynak: '' };
-      if (typeof G.cats === 'function') G.cats();
-      if (typeof G.land === 'function') G.land(false);
-      w = document.getElementById('work');
-      w.replaceChildren(G.h('h2', { text: baslik }), G.msgKutusu());
-    }
+    var w = E.aracEkrani(id, EKRAN_BASLIK[id]);
     w.classList.add('rhb11');
     RHB_EKRANLAR[id](w, R);
   }
@@ -235,42 +226,28 @@ var RHB11 = (function (G) {
 
     // Hidden sections once more, now that these tools are in the list; the edition rule and
     // the exclusion loop live in ekler.js.
+    E.haricSuz(QX.T, paket);
 
-    if (typeof E.haricSuz === 'function') E.haricSuz(QX.T, paket);
-
-    // Outermost wrapper of the dispatcher; the whole chain is listed in core/kayit.js.
+    // Outermost wrapper of the dispatcher; the whole chain is listed in core/sayfa.js.
     G.selSar('__rhb11', function (onceki, args) {
       var id = args[0];
       if (EKRAN_BASLIK[id] && QX.get(id) && RHB_EKRANLAR[id]) return ekranAc(id);
       return onceki.apply(this, args);
     });
 
-    if (typeof G.baslikYaz === 'function') G.baslikYaz();
+    G.baslikYaz();
     if (!document.getElementById('rhb11-baslik')) {
       document.head.appendChild(G.h('style', { id: 'rhb11-baslik', text: 'header h1{min-width:min(100%,340px)}' }));
     }
     if (!document.getElementById('rhb11-stil')) document.head.appendChild(G.h('style', { id: 'rhb11-stil', text: STIL }));
-    if (typeof G.cats === 'function') G.cats();
+    G.cats();
     // Home still showing: draw it once more so its template count includes these tools.
-    if (!G.cur && typeof G.home === 'function' && document.getElementById('homeCats') &&
-        !(typeof G.profilEksik === 'function' && G.profilEksik())) G.home();
+    if (!G.cur && document.getElementById('homeCats') && !G.profilEksik()) G.home();
     R.hazir = true;
   }
 
-  // Deferred one turn, then waits for the class-list module's hook (every 40 ms); after
-  // ten seconds it installs anyway so that these tools never go missing.
-  function kanca() {
-    var deneme = 0;
-    setTimeout(function dene() {
-      var hazir = typeof G.sel === 'function' && typeof G.selSar === 'function' && G.QX && Array.isArray(G.QX.T) &&
-        E.hazir === true;
-      if (!hazir && ++deneme < 250) return setTimeout(dene, 40);
-      if (typeof G.sel !== 'function' || typeof G.selSar !== 'function' || !G.QX || !Array.isArray(G.QX.T)) return;
-      kur();
-    }, 0);
-  }
-  if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', kanca);
-  else kanca();
+  // Installs once the class-list module has finished its own start-up hook.
+  E.hazirOlunca(kur);
 
   return R;
 })(typeof window !== 'undefined' ? window : globalThis);

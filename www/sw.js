@@ -4,20 +4,29 @@
 // answer refreshes the cache, so a teacher offline still gets the last version seen.
 'use strict';
 
-const SURUM = 'pelmira-1.1.7';
+// The cache is named after the program's version, which the package record carries.
+importScripts('paket.js');
+const SURUM = 'pelmira-' + self.QX_PAKET.surum;
+// The page names every script, style and icon it needs; these are what it loads by other
+// ways (the loader page, the spreadsheet reader, the privacy page). Keeping the page's own
+// list means the worker never asks for a file that is not there.
 const TEMEL = [
-  './', './index.html', './yukle.html', './paket.js', './sidebar.css', './sidebar-app.js',
-  './planlar.js', './planlar-ui.js', './bep-havuz.js', './ng-cozumle.js', './ekler.js',
-  './rehberlik-ek.js', './olcme-kutuphanesi.js', './nasil-calisir.js', './gizlilik.html',
-  './manifest.webmanifest', './icon-192.png', './icon-512.png', './xlsx.js', './qr.js',
-  './jsqr.js',
+  './', './index.html', './yukle.html', './paket.js', './gizlilik.html', './manifest.webmanifest',
+  './icon-192.png', './icon-512.png', './xlsx.js',
 ];
+
+function sayfaninDosyalari() {
+  return fetch('./index.html', { cache: 'no-store' })
+    .then((yanit) => (yanit.ok ? yanit.text() : ''))
+    .then((html) => Array.from(html.matchAll(/\s(?:src|href)="([\w./-]+)"/g), (m) => './' + m[1]))
+    .catch(() => []);
+}
 
 self.addEventListener('install', (olay) => {
   olay.waitUntil(
-    caches.open(SURUM).then((depo) =>
-      // One missing file must not stop the others from being kept.
-      Promise.all(TEMEL.map((adres) => depo.add(adres).catch(() => undefined))),
+    Promise.all([caches.open(SURUM), sayfaninDosyalari()]).then(([depo, sayfa]) =>
+      // One file that cannot be fetched must not stop the others from being kept.
+      Promise.all(Array.from(new Set(TEMEL.concat(sayfa)), (adres) => depo.add(adres).catch(() => undefined))),
     ).then(() => self.skipWaiting()),
   );
 });

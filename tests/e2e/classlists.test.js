@@ -117,7 +117,7 @@ test('class lists, student picker, record book and monthly report', async (t) =>
     assert.equal(await p.locator('input[data-qxek="o"]').count(), 1);
   });
 
-  await t.test('fields are found by name and label; initials, the 600 rule and untouched controls', async () => {
+  await t.test('fields are found by key, unkeyed ones by label; initials, the 600 rule and untouched controls', async () => {
     await p.evaluate(() => {
       // Twenty classes of 35: with no class chosen, whole classes are offered until 600 is passed.
       const m = {};
@@ -128,10 +128,12 @@ test('class lists, student picker, record book and monthly report', async (t) =>
       w.innerHTML = '<div class="form"><label>Sınıf (şube)<input type="text"></label>' +
         '<label>Öğrenci (baş harfleri)<input type="text" id="bh"></label><label>Öğrenci adı soyadı<input id="tam"></label>' +
         '<label>Tarih<input type="date"></label><label>Sınıf listesi<select><option>a</option></select></label>' +
-        '<label>Notlar<input type="text" id="not"></label><label>Sınıf<input type="number" id="sayi"></label></div>';
+        '<label>Notlar<input type="text" id="not"></label><label>Sınıf<input type="number" id="sayi"></label>' +
+        // a key decides over the label: the teacher's name is no class, the key `sinif` is one
+        '<label>Sınıf rehber öğretmeni<input type="text" name="rehber"></label><label>Şubesi<input type="text" name="sinif"></label></div>';
     });
     await p.waitForSelector('#bh[data-qxek="o"]');
-    assert.deepEqual(await p.$$eval('#work input', (l) => l.map((i) => i.getAttribute('data-qxek'))), ['s', 'o', 'o', null, null, null]);
+    assert.deepEqual(await p.$$eval('#work input', (l) => l.map((i) => i.getAttribute('data-qxek'))), ['s', 'o', 'o', null, null, null, null, 's']);
     assert.ok(!(await p.$$eval('#qxekDLSinif option', (o) => o.map((x) => x.value))).includes('?bekleyen'));
     await p.fill('#work input[data-qxek="s"]', '9A');
     await p.focus('#bh');

@@ -14,6 +14,11 @@
    *                     next change overwrites it)
    *   kayitli(id)       the stored record, or null
    *   kaydet(id, v)     null when stored, else the storage's refusal
+   *   degistir(yeni)    sets values on the open form screen (controls, G.F, storage, preview);
+   *                     returns the storage's refusal or null
+   *   disaAktarimDinle(fn)  fn(id, values) runs whenever a form or wizard is exported (Word,
+   *                     PDF or print); the record book listens here
+   *   disaAktarCubugu() the Word / PDF / Print bar of the form screen and the wizard
    */
   var FORM = G.FORM = G.FORM || {};
   FORM.anahtar = function (id) { return 'qx_f_' + id; };
@@ -36,14 +41,48 @@
     }
   };
 
+  // Controls → G.F → storage; the preview follows. Returns the storage's refusal or null.
+  function kaydetVeCiz(form) {
+    form.querySelectorAll('[name]').forEach(function (el) { G.F[el.name] = el.value; });
+    var red = FORM.kaydet(G.cur.id, G.F);
+    G.render();
+    return red;
+  }
+
   G.upd = function () {
     var form = document.getElementById('dform');
     if (!form || !G.cur) return;
-    form.querySelectorAll('[name]').forEach(function (el) { G.F[el.name] = el.value; });
-    var red = FORM.kaydet(G.cur.id, G.F);
+    var red = kaydetVeCiz(form);
     if (red) G.msg('Form değerleri bu cihaza kaydedilemedi (tarayıcı depolaması yazmayı reddetti): ' + red.message, true);
-    G.render();
   };
+
+  FORM.degistir = function (yeni) {
+    var form = document.getElementById('dform');
+    if (!form || !G.cur) return null;
+    var alanlar = {};
+    (G.cur.alan || []).forEach(function (f) { if (f && f.k) alanlar[f.k] = f; });
+    Object.keys(yeni || {}).forEach(function (k) {
+      var deger = yeni[k] == null ? '' : String(yeni[k]);
+      var el = Array.prototype.find.call(form.querySelectorAll('[name]'), function (x) { return x.name === k; });
+      var lw = el && el.closest('.lw');
+      // A list control draws its rows from the value, so it is drawn again.
+      if (lw && alanlar[k]) lw.replaceWith(G.listW(alanlar[k], deger, G.upd));
+      else if (el) el.value = deger;
+      G.F[k] = yeni[k];
+    });
+    return kaydetVeCiz(form);
+  };
+
+  // Listeners hear of an export before it runs; a listener's failure never stops the export.
+  var dinleyenler = [];
+  FORM.disaAktarimDinle = function (fn) { if (dinleyenler.indexOf(fn) < 0) dinleyenler.push(fn); };
+  function disaAktarildi() {
+    if (!G.cur) return;
+    var id = G.cur.id, F = G.F;
+    dinleyenler.forEach(function (fn) {
+      try { fn(id, F); } catch { /* the export goes on */ }
+    });
+  }
 
   G.fname = function (uzanti) {
     return QX.dosyaAdi(G.cur.baslik, QX.trDate(G.F.tarih), uzanti);
@@ -74,6 +113,17 @@
       pdfBekleyen = 0;
       try { window.print(); } finally { document.title = pdfEskiBaslik; }
     }, 300);
+  };
+
+  FORM.disaAktarCubugu = function () {
+    function dugme(id, metin, sinif, is) {
+      return h('button', { type: 'button', id: id, class: sinif, text: metin, on: { click: function () { disaAktarildi(); is(); } } });
+    }
+    return h('div', { class: 'bar noprint' }, [
+      dugme('bDocx', 'Word (.docx) indir', null, function () { G.docx(); }),
+      dugme('bPdf', 'PDF olarak kaydet', null, function () { G.pdf(); }),
+      dugme('bPrint', 'Yazdır', 'sec', function () { window.print(); }),
+    ]);
   };
 
   // List control: one input per line, stored as the non-empty trimmed lines.
@@ -131,16 +181,13 @@
 
   // Opens the form screen of a template (the base dispatcher's last case).
   G.formAc = function (e) {
-    G.cur = e;
     G.F = QX.defaults(e);
     var kayit = FORM.oku(e.id);
     if (kayit.v) {
       // The date is never restored: every opening starts at today's working day.
       Object.keys(kayit.v).forEach(function (k) { if (k !== 'tarih') G.F[k] = kayit.v[k]; });
     }
-    if (typeof G.cats === 'function') G.cats();
-    var w = document.getElementById('work');
-    w.replaceChildren();
+    var w = G.ekranAc(e);
 
     var yil = h('input', { type: 'text', name: 'egitim_yili', on: { input: G.upd } });
     yil.value = G.F.egitim_yili == null ? '' : G.F.egitim_yili;
@@ -154,11 +201,7 @@
         : null,
       G.msgKutusu(),
       form,
-      h('div', { class: 'bar noprint' }, [
-        h('button', { type: 'button', id: 'bDocx', text: 'Word (.docx) indir', on: { click: G.docx } }),
-        h('button', { type: 'button', id: 'bPdf', text: 'PDF olarak kaydet', on: { click: G.pdf } }),
-        h('button', { type: 'button', id: 'bPrint', class: 'sec', text: 'Yazdır', on: { click: function () { window.print(); } } }),
-      ]),
+      FORM.disaAktarCubugu(),
       h('div', { id: 'doc' }),
     ].filter(Boolean));
 
@@ -166,7 +209,8 @@
     if (kayit.hata) G.msg('Bu formun kayıtlı değerleri okunamadı; varsayılan değerlerle açıldı.', true);
 
     // Extension point: the data-driven templates module records recent use and adds its tip box.
-    if (typeof EV === 'object' && EV) {
+    var EV = G.modul('EV');
+    if (EV) {
       try {
         if (EV.used) EV.used(e.id);
         if (EV.ipucu) {

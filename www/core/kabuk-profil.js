@@ -19,17 +19,17 @@
   // The profile is read once; an unreadable record starts empty and is reported on the
   // profile screen (its text stays stored until the teacher saves again).
   var okunan = DEPO.okuDurum(PROFIL, {});
-  G.profilOkunamadi = !!okunan.hata;
+  var profilOkunamadi = !!okunan.hata;
   G.P = okunan.v;
 
   function bos(v) { return v == null || String(v).trim() === ''; }
   G.profilEksik = function () { return bos(G.P.ad) || bos(G.P.okul); };
 
-  function dar() { return G.matchMedia('(max-width: 800px)').matches; }
+  var dar = G.darEkran;
 
   // Where the template list is on a narrow screen: the list toggle at the top of the page, or,
   // once the side menu has taken the list into its drawer, the round menu button at the bottom.
-  function cekmece() { return dar() && typeof CAM === 'object' && CAM && CAM.kurulu; }
+  function cekmece() { var CAM = G.modul('CAM'); return dar() && !!CAM && !!CAM.kurulu; }
   var YER = {
     hosgeldin: function () {
       return cekmece() ? 'sol alttaki "☰" menü düğmesinden'
@@ -52,7 +52,8 @@
     G.cats();
     // The list must be in view: the drawer on narrow screens, the collapsed side menu widened.
     var menuKapali = document.documentElement.classList.contains('cam-masa-kapali');
-    if ((dar() || menuKapali) && typeof CAM === 'object' && CAM && CAM.ac) CAM.ac();
+    var CAM = G.modul('CAM');
+    if ((dar() || menuKapali) && CAM && CAM.ac) CAM.ac();
     else if (dar()) {
       document.body.classList.remove('akapali');
       var tg = document.getElementById('asideTg');
@@ -65,11 +66,7 @@
   }
 
   G.profil = function () {
-    G.land(false);
-    G.cur = null;
-    G.cats();
-    var w = document.getElementById('work');
-    w.replaceChildren();
+    var w = G.ekranAc(null);
     if (G.profilEksik()) {
       w.appendChild(h('div', { class: 'welcome' }, [
         h('b', { text: 'Hoş geldiniz! 1 dakikada başlayın.' }),
@@ -107,14 +104,14 @@
     ]));
     w.appendChild(form);
     w.appendChild(h('div', { class: 'bar' }, [h('button', { type: 'button', id: 'kaydet', text: 'Kaydet', on: { click: kaydet } })]));
-    if (G.profilOkunamadi) G.msg('Kayıtlı profil okunamadı; bilgilerinizi yeniden girip kaydedin.', true);
+    if (profilOkunamadi) G.msg('Kayıtlı profil okunamadı; bilgilerinizi yeniden girip kaydedin.', true);
 
     function kaydet() {
       form.querySelectorAll('input[name]').forEach(function (el) { G.P[el.name] = el.value.trim(); });
       G.P.zumre = Array.prototype.map.call(zl.querySelectorAll('input'), function (i) { return i.value.trim(); }).filter(Boolean);
       var red = DEPO.yaz(PROFIL, G.P);
       if (red) return G.msg('Profil bu cihaza kaydedilemedi (tarayıcı depolaması yazmayı reddetti): ' + red.message, true);
-      G.profilOkunamadi = false;
+      profilOkunamadi = false;
       G.msg(cekmece() ? 'Profil kaydedildi. Sol alttaki "☰" menü düğmesine dokunup bir şablon seçin.'
         : dar() ? 'Profil kaydedildi. Üstteki "☰ Şablonlar ve bölümler" düğmesine dokunup bir şablon seçin.'
           : 'Profil kaydedildi. Soldaki listeden bir şablon seçebilirsiniz.');
@@ -144,9 +141,7 @@
   };
 
   G.home = function () {
-    G.land(false);
-    var w = document.getElementById('work');
-    w.replaceChildren();
+    var w = G.ekranAc(null);
     w.append(
       h('h2', { text: 'Hoş geldiniz' }),
       G.msgKutusu(),
@@ -160,18 +155,16 @@
     );
     // Extension point: the reminders module puts its this-week card under the heading.
     setTimeout(function () {
-      if (typeof EV === 'object' && EV && EV.home && w.isConnected) {
+      var EV = G.modul('EV');
+      if (EV && EV.home && w.isConnected) {
         try { EV.home(w); } catch { /* home stays usable without the card */ }
       }
     }, 0);
   };
 
   G.gizlilik = function () {
-    G.land(false);
-    G.cur = null;
-    G.cats();
     var t = document.getElementById('privacy');
-    var w = document.getElementById('work');
+    var w = G.ekranAc(null);
     w.replaceChildren(h('div', { class: 'prose' }, t ? [t.content.cloneNode(true)] : []));
   };
 })(window);

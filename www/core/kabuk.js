@@ -5,7 +5,6 @@
   var QX = G.QX;
   var h = G.h;
   var ACIK = 'qx_open';
-  var DAR = '(max-width: 800px)';
 
   // Open/closed state of the side-list categories. Kept as katAcik (not "open", which would
   // replace window.open for the whole page).
@@ -17,12 +16,14 @@
     if (red) G.msg('Liste görünümü bu cihaza kaydedilemedi: ' + red.message, true);
   };
 
-  function ozVar() { return typeof OZ === 'object' && OZ; }
+  // The own-documents module, when this build has it.
+  function ozVar() { return G.modul('OZ'); }
 
   // Own documents are re-synchronised into the registry on every redraw (the own-documents
   // module fills this in when present).
   function ozelEsitle() {
-    if (!ozVar() || typeof OZ.liste !== 'function') return;
+    var OZ = ozVar();
+    if (!OZ || typeof OZ.liste !== 'function') return;
     for (var i = QX.T.length - 1; i >= 0; i--) if (QX.T[i].ozel) QX.T.splice(i, 1);
     OZ.liste().forEach(function (d) {
       QX.T.push({ id: 'oz_' + d.id, kat: d.kat, baslik: d.baslik, kaynak: 'Sizin eklediğiniz belge', ozel: d.id, alan: [] });
@@ -31,6 +32,7 @@
   // What the own-documents module needs from the shell: the side list and the names of the
   // ready-made templates and categories.
   function ozKur() {
+    var OZ = ozVar();
     OZ.init({
       app: 'qx',
       hiddenList: function () {
@@ -45,10 +47,11 @@
       msg: G.msg,
     });
   }
-  function gizliMi(id) { return ozVar() && typeof OZ.gizli === 'function' ? OZ.gizli(id) : false; }
+  function gizliMi(id) { var OZ = ozVar(); return OZ && typeof OZ.gizli === 'function' ? OZ.gizli(id) : false; }
 
   G.cats = function () {
     ozelEsitle();
+    var OZ = ozVar();
     var q = document.getElementById('q');
     var metin = q ? q.value : '';
     var aramaVar = metin.trim() !== '';
@@ -60,14 +63,14 @@
       if (!byKat[e.kat]) { byKat[e.kat] = []; gruplar.push(e.kat); }
       byKat[e.kat].push(e);
     });
-    if (!aramaVar && ozVar() && typeof OZ.katlar === 'function') {
+    if (!aramaVar && OZ && typeof OZ.katlar === 'function') {
       OZ.katlar().forEach(function (k) { if (!byKat[k]) { byKat[k] = []; gruplar.push(k); } });
     }
 
     var kutu = document.getElementById('cats');
     if (!kutu) return;
     kutu.replaceChildren();
-    if (!aramaVar && ozVar() && OZ.alt) OZ.alt(kutu, { sadece: 'kat' });
+    if (!aramaVar && OZ && OZ.alt) OZ.alt(kutu, { sadece: 'kat' });
 
     gruplar.forEach(function (kat) {
       var acik = aramaVar || !!G.katAcik[kat];
@@ -85,7 +88,7 @@
         ul,
       ]);
       kutu.appendChild(blok);
-      if (ozVar() && OZ.bas) {
+      if (OZ && OZ.bas) {
         OZ.bas(ul, kat, {
           btnSel: 'button[data-id]',
           rawId: function (b) { return b.getAttribute('data-id'); },
@@ -95,7 +98,7 @@
       }
     });
     if (!liste.length) kutu.appendChild(h('p', { text: 'Sonuç bulunamadı.' }));
-    if (!aramaVar && ozVar() && OZ.alt) OZ.alt(kutu, { sadece: 'diger', yedek: true });
+    if (!aramaVar && OZ && OZ.alt) OZ.alt(kutu, { sadece: 'diger', yedek: true });
     if (typeof G.homeYenile === 'function') G.homeYenile();
   };
 
@@ -120,13 +123,14 @@
         : String(e.kat).indexOf('Rapor') >= 0 ? 'Raporlar' : 'Şablonlar ve formlar';
       return { g: g, t: e.baslik, s: e.kat, k: e.id, go: function () { G.sel(e.id); } };
     });
-    if (typeof YZ === 'object' && YZ && YZ.keys) {
+    var YZ = G.modul('YZ'), MZ = G.modul('MZ');
+    if (YZ && YZ.keys) {
       YZ.keys(QX.yaziFiltre).forEach(function (k) {
         // The template's category and everyday words ("nöbet", "gözetmen") find it as well.
         ogeler.push({ g: 'Yazı şablonları', t: k, s: 'Resmî yazı / dilekçe', k: YZ.kelimeler(k), go: function () { G.YZ_OPEN = k; G.sel('yazi'); } });
       });
     }
-    if (typeof MZ === 'object' && MZ && MZ.data) {
+    if (MZ && MZ.data) {
       var mz = MZ.data();
       mz.maddeler.forEach(function (m) {
         var src = mz.kaynaklar[m.k];
@@ -147,7 +151,7 @@
     return ogeler;
   }
 
-  function hesapVar() { return typeof XJ === 'object' && XJ && typeof XJ.panel === 'function'; }
+  function hesapVar() { var XJ = G.modul('XJ'); return !!XJ && typeof XJ.panel === 'function'; }
 
   function basliklariBagla() {
     G.$('#bProfil').addEventListener('click', function () { G.profil(); });
@@ -157,12 +161,7 @@
     if (!hesapVar()) hesap.hidden = true;
     hesap.addEventListener('click', function () {
       if (!hesapVar()) return;
-      G.land(false);
-      G.cur = null;
-      G.cats();
-      var w = G.$('#work');
-      w.replaceChildren();
-      XJ.panel(w);
+      G.modul('XJ').panel(G.ekranAc(null));
     });
   }
 
@@ -175,38 +174,22 @@
     } catch { /* optional */ }
   }
 
-  // Narrow screens: the list starts collapsed and collapses again after each screen change.
+  // Narrow screens: the list starts folded; the screen opener folds it again on each screen.
   function darListe() {
     var tg = G.$('#asideTg');
-    function dar() { return G.matchMedia(DAR).matches; }
-    if (dar()) document.body.classList.add('akapali');
+    if (G.darEkran()) document.body.classList.add('akapali');
     tg.addEventListener('click', function () {
       var kapali = document.body.classList.toggle('akapali');
       tg.setAttribute('aria-expanded', String(!kapali));
       if (!kapali) G.$('#q').focus();
     });
-    function sonra() {
-      if (!dar()) return;
-      document.body.classList.add('akapali');
-      tg.setAttribute('aria-expanded', 'false');
-      setTimeout(function () {
-        var w = G.$('#work');
-        G.scrollTo(0, Math.max(0, w.getBoundingClientRect().top + G.scrollY - 70));
-      }, 30);
-    }
-    [['sel', '__kabukSel'], ['profil', '__kabukProfil'], ['home', '__kabukHome'], ['evGo', '__kabukEvGo']].forEach(function (p) {
-      G.selSar(p[1], function (onceki, args) {
-        var r = onceki.apply(this, args);
-        sonra();
-        return r;
-      }, p[0]);
-    });
   }
 
   // ---- start ----
   basliklariBagla();
-  if (typeof GS === 'object' && GS && GS.init) GS.init(G.$('header'), gsOgeler);
-  if (typeof EV === 'object' && EV && EV.init) {
+  if (G.modul('GS') && GS.init) GS.init(G.$('header'), gsOgeler);
+  var EV = G.modul('EV');
+  if (EV && EV.init) {
     try {
       EV.init({
         app: 'qx', QX: QX, P: function () { return G.P; },
@@ -217,7 +200,7 @@
       });
     } catch { /* the catalogue works without the data-driven templates */ }
   }
-  if (ozVar() && OZ.init) ozKur();
+  if (ozVar() && ozVar().init) ozKur();
   webKayit();
   G.$('#q').addEventListener('input', function () { G.cats(); });
   G.cats();

@@ -5,12 +5,12 @@
  * (qx-docx.js: the Word writer; the shell: the template registry).
  *
  * Public members:
- *   text and dates   esc, pad, lines, m, U, L, titleTR, SU, todayIso, trDate, trDateGun,
+ *   text and dates   esc, U, L (from the text module TRK), pad, lines, m, titleTR, SU, todayIso, trDate, trDateGun,
  *                    egitimYili, donem, isGunu, isGunuBugun, durumEt, uyeler,
  *                    GUNLER, TATIL, BOS (placeholder texts), BELIRLI
  *   block helpers    resmiUst, baslikBlok, bilgi, meta, imza, mudurOnay, tablo,
  *                    gundemBlok, gorusmeBlok, kararBlok, defaults
- *   rendering        preSayi, toHtml, land, metin (any value as the text a renderer prints)
+ *   rendering        preSayi, toHtml, metin (any value as the text a renderer prints)
  *   seam             gorusMetni(text, context) — installed by the meeting-data module;
  *                    gorusmeBlok prints a dotted placeholder while it is absent
  *   (qx-docx.js)     toDocXml, toDocx, zip, crc32, utf8, DOCX_MIME
@@ -402,20 +402,6 @@ var QX = (function () {
     return out.join('\n');
   }
 
-  // Landscape paper while a screen that needs it is open; a no-op outside a page.
-  function land(on) {
-    if (typeof document === 'undefined' || !document.head) return;
-    var el = document.getElementById('pland');
-    if (on && !el) {
-      el = document.createElement('style');
-      el.id = 'pland';
-      el.textContent = '@page{size:A4 landscape;margin:8mm}';
-      document.head.appendChild(el);
-    } else if (!on && el) {
-      el.remove();
-    }
-  }
-
   var QX = {
     esc: esc, pad: pad, lines: lines, m: m, U: U, L: L, titleTR: titleTR, SU: SU,
     todayIso: todayIso, trDate: trDate, trDateGun: trDateGun, egitimYili: egitimYili,
@@ -424,7 +410,7 @@ var QX = (function () {
     resmiUst: resmiUst, baslikBlok: baslikBlok, bilgi: bilgi, meta: meta, imza: imza,
     mudurOnay: mudurOnay, tablo: tablo, gundemBlok: gundemBlok, gorusmeBlok: gorusmeBlok,
     kararBlok: kararBlok, defaults: defaults,
-    preSayi: preSayi, toHtml: toHtml, land: land,
+    preSayi: preSayi, toHtml: toHtml,
     metin: s,
   };
   // The month-by-month observance list of the yearly record, handed on unchanged.

@@ -1,5 +1,5 @@
 /* Record-book screens: the "Rehberlik Kayıtlarım" screen, the "Kayıtlardan doldur" box on the
-   monthly and year-end reports, and the export hook that writes a record when a guidance form
+   monthly and year-end reports, and the listener that writes a record when a guidance form
    is saved as Word/PDF or printed. */
 (function (G, E) {
   'use strict';
@@ -54,27 +54,24 @@
       'Emin misiniz? Tekrar tıklayın', function () { E.tumKayitlariSil(); yeniden(); })]));
   }
 
+  // Counts go into the open report through the form screen's own operation, so the date and
+  // everything else the teacher typed stay as they are.
   function doldur(id) {
     var form = document.getElementById('dform');
     if (!form || !G.cur) return;
-    var F = G.F;
+    var F = Object.assign({}, G.F);
     form.querySelectorAll('[name]').forEach(function (el) { F[el.name] = el.value; });
     var aralik = E.yilAraligi(F.egitim_yili);
     if (id === 'rhb_aylik') {
       aralik = E.ayAraligi(F.ay, F.egitim_yili);
       if (!aralik) return G.msg('Önce ayı seçin.', true);
     }
+    var once = Object.assign({}, F);
     var n = E.raporDoldur(F, aralik.bas, aralik.son);
-    var red = G.FORM.kaydet(id, F);
+    var yeni = {};
+    Object.keys(F).forEach(function (k) { if (F[k] !== once[k]) yeni[k] = F[k]; });
+    var red = G.FORM.degistir(yeni);
     if (red) return G.msg('Form değerleri bu cihaza kaydedilemedi: ' + red.message, true);
-    var tarih = F.tarih;
-    G.sel(id);
-    // Reopening starts at today's date; the report date the teacher chose must survive the fill.
-    var t = document.querySelector('#dform [name="tarih"]');
-    if (t && tarih && t.value !== tarih) {
-      t.value = tarih;
-      if (typeof G.upd === 'function') G.upd();
-    }
     if (n > 0) {
       G.msg('Sayılar kayıtlardan dolduruldu. "(kayıtlardan)" yazan satırlar her doldurmada yenilenir; kendi satırlarınız korunur.');
     } else {
@@ -97,18 +94,9 @@
     ]));
   }
 
-  // Capture phase: the record is written before the button's own export runs, and a failure
-  // here never stops that export.
+  // Every export of a form or wizard (Word, PDF, print) adds its name-free record line.
   function disaAktarimKancasi() {
-    if (E.__disaAktarim) return;
-    E.__disaAktarim = true;
-    document.addEventListener('click', function (e) {
-      try {
-        var t = e.target;
-        if (!t || !t.closest || !t.closest('#bDocx, #bPdf, #bPrint') || !G.cur) return;
-        E.kayitEkle(G.cur.id, G.F);
-      } catch { /* the export goes on */ }
-    }, true);
+    G.FORM.disaAktarimDinle(E.kayitEkle);
   }
 
   E.kayitEkrani = kayitEkrani;

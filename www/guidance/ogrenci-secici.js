@@ -1,6 +1,6 @@
 /* Student picker: class and student fields of any screen get the stored classes and students
-   as typing suggestions (native datalists). The fields are found by name or label text, so no
-   template has to know about the class lists. */
+   as typing suggestions (native datalists). The fields are found by their key, so no template
+   has to know about the class lists. */
 (function (G, E) {
   'use strict';
   if (!E || typeof document === 'undefined') return;
@@ -36,12 +36,18 @@
       .map(function (n) { return n.nodeValue; }).join('').trim();
   }
 
+  // A field's key (`alan[].k`, the input's name) says what it holds: `sinif` the class,
+  // `ogrenci` or `ogr` the student; a keyed field with any other key is neither, whatever its
+  // label says ("Sınıf rehber öğretmeni" is a teacher). Only an input without a key, drawn by
+  // hand on a tool screen, is judged by its label text: "Sınıf…" a class, "Öğrenci",
+  // "Öğrenci (…" or "Öğrenci adı…" a student.
   function sinifAlaniMi(inp) {
-    return inp.name === 'sinif' || /^[Ss]ınıf/.test(etiketMetni(inp));
+    if (inp.name) return inp.name === 'sinif';
+    return /^[Ss]ınıf/.test(etiketMetni(inp));
   }
 
   function ogrenciAlaniMi(inp) {
-    if (inp.name === 'ogrenci' || inp.name === 'ogr') return true;
+    if (inp.name) return inp.name === 'ogrenci' || inp.name === 'ogr';
     var t = etiketMetni(inp);
     return /^[Öö]ğrenci$/.test(t) || /^[Öö]ğrenci \(/.test(t) || /^[Öö]ğrenci adı/.test(t);
   }

@@ -64,6 +64,6 @@
   (G.QXEK_KUR = G.QXEK_KUR || []).push(function (ek) {
     ek.riskBuild = R.riskBuild;
     ek.arac({ id: R.ID, kat: 'Rehberlik', baslik: TANIM.baslik, alan: [], qxx: true,
-      kaynak: 'QX ' + (ek.SURUM || '1.12.0') + ' rehberlik aracı (özgün)', build: function () { return []; } }, R.ac);
+      kaynak: ek.aracKaynagi(), build: function () { return []; } }, R.ac);
   });
 })(window);

@@ -6,6 +6,26 @@
 
   var ONAY_SURESI = 4000;
 
+  // The spreadsheet reader is large and only needed when a file is read: its script is added
+  // on the first import. A failed load may be retried with the next file.
+  var okuyucuSozu = null;
+  E.okuyucuYukle = function () {
+    if (!okuyucuSozu) {
+      okuyucuSozu = new Promise(function (tamam, hata) {
+        var s = document.createElement('script');
+        s.src = 'xlsx.js';
+        s.onload = function () {
+          if (typeof XLSX === 'object' && XLSX && XLSX.read) tamam(XLSX);
+          else hata(new Error('Excel okuyucu yüklenemedi.'));
+        };
+        s.onerror = function () { hata(new Error('Excel okuyucu yüklenemedi.')); };
+        document.head.appendChild(s);
+      });
+      okuyucuSozu.catch(function () { okuyucuSozu = null; });
+    }
+    return okuyucuSozu;
+  };
+
   function stilEkle() {
     if (document.getElementById('qxek-css')) return;
     var st = document.createElement('style');

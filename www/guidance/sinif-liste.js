@@ -13,7 +13,9 @@ var QXEK = (function (E) {
   var EN_BUYUK = 8 * 1024 * 1024;
   var HARF = '[A-Za-zÇĞİÖŞÜçğıöşü]';
 
-  E.SURUM = '1.12.0';
+  // The program's version from the package record; the tools print it in their source text.
+  E.SURUM = (typeof QX_PAKET === 'object' && QX_PAKET ? QX_PAKET : require('../paket.js')).surum;
+  E.aracKaynagi = function () { return 'QX ' + E.SURUM + ' rehberlik aracı (özgün)'; };
 
   function siniflar() {
     return D.oku(ANAHTAR, {});
@@ -193,25 +195,12 @@ var QXEK = (function (E) {
     return true;
   }
 
-  var okuyucuSozu = null;
+  // The spreadsheet reader: already there (node tests), or fetched by the screen's loader
+  // (sinif-ekran.js sets E.okuyucuYukle), since only a page can add a script.
   function okuyucu() {
     if (typeof XLSX === 'object' && XLSX && XLSX.read) return Promise.resolve(XLSX);
-    if (typeof document !== 'object') return Promise.reject(new Error('Excel okuyucu yüklenemedi.'));
-    if (!okuyucuSozu) {
-      okuyucuSozu = new Promise(function (tamam, hata) {
-        var s = document.createElement('script');
-        s.src = 'xlsx.js';
-        s.onload = function () {
-          if (typeof XLSX === 'object' && XLSX && XLSX.read) tamam(XLSX);
-          else hata(new Error('Excel okuyucu yüklenemedi.'));
-        };
-        s.onerror = function () { hata(new Error('Excel okuyucu yüklenemedi.')); };
-        document.head.appendChild(s);
-      });
-      // A failed load may be retried with the next file.
-      okuyucuSozu.catch(function () { okuyucuSozu = null; });
-    }
-    return okuyucuSozu;
+    if (typeof E.okuyucuYukle === 'function') return E.okuyucuYukle();
+    return Promise.reject(new Error('Excel okuyucu yüklenemedi.'));
   }
 
   function okuyucuHatasi(e) {

@@ -9,22 +9,8 @@
   function metin(x) { return x === null || x === undefined ? '' : String(x); }
   function mesaj(t, hata) { if (typeof G.msg === 'function') G.msg(t, hata); }
 
-  // Class order of the class lists: grade rank, then the rest in Turkish collation.
-  function sinifSirasi(a) {
-    var m = /^(\d+|ANA|HAZ)-(.*)$/.exec(a);
-    if (!m) return [99, a];
-    return [m[1] === 'ANA' ? 0 : m[1] === 'HAZ' ? 8.5 : Number(m[1]), m[2]];
-  }
-  function siraliSiniflar(store) {
-    var keys = Object.keys(store).filter(function (k) { return k.charAt(0) !== '?'; });
-    var ek = G.QXEK;
-    if (ek && typeof ek.sinifSirala === 'function') return ek.sinifSirala(keys);
-    var col = new Intl.Collator('tr');
-    return keys.sort(function (a, b) {
-      var x = sinifSirasi(a), y = sinifSirasi(b);
-      return x[0] - y[0] || col.compare(x[1], y[1]);
-    });
-  }
+  // Ready classes (no pending "?" key) in the class-list module's order.
+  function siraliSiniflar(store) { return G.QXEK.hazirAnahtarlar(store); }
   // The class-list module owns the store and loads before this file.
   function sinifDeposu() { return G.QXEK.siniflar(); }
 
@@ -319,7 +305,7 @@
   G.QXX.ui.rotalar[S.ID] = S.ac;
   S.aracKaydi = function (ek) {
     return { id: S.ID, kat: 'Rehberlik', baslik: TANIM.baslik, alan: [], qxx: true,
-      kaynak: 'QX ' + (ek.SURUM || '1.12.0') + ' rehberlik aracı (özgün)', build: function () { return []; } };
+      kaynak: ek.aracKaynagi(), build: function () { return []; } };
   };
 
   // The class-list module's start-up hook registers the tool and publishes its operations.

@@ -250,13 +250,8 @@ var RHB_YEDEK = (function () {
     return norm(s);
   }
 
-  // Students of a list as comparable text: number and name, trimmed, empty entries left out.
-  function listeAnahtari(l) {
-    return JSON.stringify((Array.isArray(l) ? l : []).filter(function (o) { return o && (o.no || o.ad); })
-      .map(function (o) { return [String(o.no == null ? '' : o.no).trim(), String(o.ad == null ? '' : o.ad).trim()]; }));
-  }
-
-  // ops: norm, birlestir(map) (the class-list merge, writes qx_siniflar itself)
+  // ops: norm, birlestir(map) (the class-list merge, writes qx_siniflar itself),
+  //      formKaydet(id, values) (the form screen's save: null or the storage's refusal)
   function devirAl(store, D, ustuneYaz, ops) {
     if (!D || typeof D !== 'object' || typeof D.sinif !== 'string' || !D.sinif.trim()) throw hata(M.devirBicim);
     var norm = ops.norm;
@@ -269,19 +264,11 @@ var RHB_YEDEK = (function () {
     try {
       if (liste.length) {
         is.not('qx_siniflar');
-        var onceki = store.getItem('qx_siniflar');
         var m = {};
         m[key] = liste;
+        // The class-list merge throws when storage refuses the write; the catch below undoes all.
         var r = ops.birlestir(m) || {};
         sonuc.ogrenci = r.ogrenci || 0;
-        // The class-list merge swallows write failures; check that the list really landed.
-        // A list of the same size may already stand there, so an unchanged store counts only
-        // when it already holds exactly these students.
-        var sinifs = oku(store, 'qx_siniflar', {});
-        var yazilan = sinifs && sinifs[key] && sinifs[key].ogrenciler;
-        var tutar = Array.isArray(yazilan) && yazilan.length === sonuc.ogrenci &&
-          (store.getItem('qx_siniflar') !== onceki || listeAnahtari(yazilan) === listeAnahtari(liste));
-        if (sonuc.ogrenci && !tutar) throw hata('yazilamadi');
       }
 
       var yerel = oku(store, 'qx_rehber_kayit', []);
@@ -309,7 +296,10 @@ var RHB_YEDEK = (function () {
           sonuc.atlanan.push(k.slice(5));
           return;
         }
-        is.yaz(k, JSON.stringify(formlar[k]));
+        // The form screen owns these records and writes them itself.
+        is.not(k);
+        var red = ops.formKaydet(k.slice(5), formlar[k]);
+        if (red) throw red;
         sonuc.form++;
       });
     } catch {
