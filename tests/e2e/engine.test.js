@@ -73,10 +73,10 @@ describe('document engine in the page', () => {
 
   it('adds the landscape page rule once and removes it', async () => {
     const rules = await br.page.evaluate(() => {
-      QX.land(true);
-      QX.land(true);
+      window.land(true);
+      window.land(true);
       const on = [...document.querySelectorAll('#pland')].map((e) => e.textContent);
-      QX.land(false);
+      window.land(false);
       return [on, document.querySelectorAll('#pland').length];
     });
     assert.deepEqual(rules, [['@page{size:A4 landscape;margin:8mm}'], 0]);

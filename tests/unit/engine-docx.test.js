@@ -16,10 +16,6 @@ const has = (cmd) => {
   try { execFileSync('sh', ['-c', 'command -v ' + cmd], { stdio: 'ignore' }); return true; } catch { return false; }
 };
 
-function count(hay, needle) {
-  return hay.split(needle).length - 1;
-}
-
 // A reader of our own for the stored archive, written from the ZIP layout alone.
 function readZip(buf) {
   const v = new DataView(buf.buffer, buf.byteOffset, buf.byteLength);
@@ -114,84 +110,129 @@ test('toDocx holds exactly the three parts in order', () => {
   assert.equal(got[2].data.toString(), QX.toDocXml([{ t: 'p', x: 'x' }]));
 });
 
+// The documents below are read back by Python's own XML parser (lib/wordml.py), so the tests
+// say what Word will see, not which string the writer happens to produce.
+const DOCS = {
+  portrait: [],
+  land: [{ t: 'p', x: 'a' }, { t: 'colstart' }, { t: 'p', x: 'b' }, { t: 'colend' }, { t: 'landscape' }],
+  breaks: [{ t: 'p', x: 'a\n\nc & <d> "e"' }],
+  h1: [{ t: 'h1', x: 'a' }], h2: [{ t: 'h2', x: 'a' }], center: [{ t: 'center', x: 'a' }], note: [{ t: 'note', x: 'a' }],
+  empty: [{ t: 'p' }], single: [{ t: 'p', x: 'tek satır' }],
+  table: [{ t: 'table', head: ['A', 'B'], rows: [['1', '2'], ['3']], small: true }],
+  kv: [{ t: 'kv', rows: [['Ad', 'Ali']] }],
+  sign: [{ t: 'sign', names: ['A', 'B', 'C', 'D'] }],
+  onay: [{ t: 'onay', x: 'OLUR', tarih: '01.02.2027', ad: 'veli can', unvan: 'Müdür' }],
+  sayi: [{ t: 'kv', rows: [['Sayı', 'E-1'], ['Tarih', '01.02.2027'], ['Konu', 'Bilgi.']] }],
+  lists: [{ t: 'ol', items: ['a', 'b'], tags: ['x', 'y'] }, { t: 'ul', items: ['c'] }],
+  q: [{ t: 'q', n: 3, x: 'Soru', puan: 10, sec: ['A) a', 'B) b'], dogru: 'A', bos: 3, cevap: 'a' }],
+  ogr: [{ t: 'ogr', x: ['Ad:', 'No:', 'Puan:'] }],
+  forbidden: [{ t: 'p', x: 'a\u0000b\u0007c\u001Fd\tе\uFFFEğ' }],
+};
+let READ = null;
+function read(name) {
+  if (!READ) {
+    const xml = Object.fromEntries(Object.entries(DOCS).map(([k, v]) => [k, QX.toDocXml(v)]));
+    READ = JSON.parse(execFileSync('/usr/bin/python3', [path.join(__dirname, 'lib', 'wordml.py')],
+      { input: JSON.stringify(xml), encoding: 'utf8' }));
+  }
+  return READ[name];
+}
+const paras = (d) => d.body.filter((b) => b.t === 'p');
+const runsOf = (d) => paras(d).flatMap((p) => p.runs);
+const TIMES = { ascii: 'Times New Roman', hAnsi: 'Times New Roman', cs: 'Times New Roman' };
+const A4 = { w: '11906', h: '16838' };
+const MARGIN = (m) => ({ top: m, right: m, bottom: m, left: m, header: '567', footer: '567', gutter: '0' });
+
 test('page setup: portrait, landscape anywhere, column sections', () => {
-  const portrait = QX.toDocXml([]);
-  assert.ok(portrait.endsWith('<w:body><w:sectPr><w:pgSz w:w="11906" w:h="16838"/><w:pgMar w:top="1134" w:right="1134" w:bottom="1134" w:left="1134" w:header="567" w:footer="567" w:gutter="0"/></w:sectPr></w:body></w:document>'));
-  const land = QX.toDocXml([{ t: 'p', x: 'a' }, { t: 'colstart' }, { t: 'p', x: 'b' }, { t: 'colend' }, { t: 'landscape' }]);
-  assert.match(land, /<w:sectPr><w:pgSz w:w="16838" w:h="11906" w:orient="landscape"\/><w:pgMar w:top="567" w:right="567" w:bottom="567" w:left="567" w:header="567" w:footer="567" w:gutter="0"\/><\/w:sectPr><\/w:body>/);
-  const sect = '<w:p><w:pPr><w:sectPr><w:type w:val="continuous"/><w:pgSz w:w="11906" w:h="16838"/><w:pgMar w:top="1134" w:right="1134" w:bottom="1134" w:left="1134" w:header="567" w:footer="567" w:gutter="0"/>';
-  assert.ok(land.includes(sect + '</w:sectPr></w:pPr></w:p>'), 'colstart closes a one-column section');
-  assert.ok(land.includes(sect + '<w:cols w:num="2" w:space="567" w:sep="1"/></w:sectPr></w:pPr></w:p>'), 'colend closes the two-column one');
-  assert.ok(land.indexOf(sect + '</w:sectPr>') < land.indexOf('>b<'));
+  const portrait = read('portrait');
+  assert.deepEqual(portrait.body, []);
+  assert.deepEqual(portrait.sect, { pgSz: A4, pgMar: MARGIN('1134'), type: null, cols: null });
+
+  const land = read('land');
+  assert.deepEqual(land.sect, { pgSz: { w: '16838', h: '11906', orient: 'landscape' }, pgMar: MARGIN('567'), type: null, cols: null });
+  // colstart closes a one-column section before the columns, colend the two-column one
+  const breaks = land.body.map((p) => (p.sect ? p.sect : p.text));
+  assert.deepEqual(breaks, [
+    'a',
+    { pgSz: A4, pgMar: MARGIN('1134'), type: 'continuous', cols: null },
+    'b',
+    { pgSz: A4, pgMar: MARGIN('1134'), type: 'continuous', cols: { num: '2', space: '567', sep: '1' } },
+  ]);
 });
 
 test('runs, paragraphs and escaping', () => {
-  const rPr = '<w:rPr><w:rFonts w:ascii="Times New Roman" w:hAnsi="Times New Roman" w:cs="Times New Roman"/>';
-  const x = QX.toDocXml([{ t: 'p', x: 'a\n\nc & <d> "e"' }]);
   // A justified paragraph with line breaks would be stretched line by line, so it is left-aligned.
-  assert.ok(x.includes('<w:p><w:pPr><w:spacing w:after="120"/><w:jc w:val="left"/></w:pPr>' +
-    '<w:r>' + rPr + '<w:sz w:val="24"/></w:rPr><w:t xml:space="preserve">a</w:t></w:r>' +
-    '<w:r>' + rPr + '<w:sz w:val="24"/></w:rPr><w:br/><w:t xml:space="preserve"></w:t></w:r>' +
-    '<w:r>' + rPr + '<w:sz w:val="24"/></w:rPr><w:br/><w:t xml:space="preserve">c &amp; &lt;d&gt; &quot;e&quot;</w:t></w:r></w:p>'));
+  const [p] = paras(read('breaks'));
+  assert.deepEqual([p.after, p.jc], ['120', 'left']);
+  assert.deepEqual(p.runs.map((r) => [r.br, r.text]), [[0, 'a'], [1, ''], [1, 'c & <d> "e"']]);
+  for (const r of p.runs) assert.deepEqual([r.font, r.sz, r.b, r.i], [TIMES, '24', false, false]);
   const styles = [
-    [{ t: 'h1', x: 'a' }, '<w:spacing w:after="200"/><w:jc w:val="center"/></w:pPr><w:r>' + rPr + '<w:b/><w:sz w:val="26"/>'],
-    [{ t: 'h2', x: 'a' }, '<w:spacing w:after="80"/></w:pPr><w:r>' + rPr + '<w:b/><w:sz w:val="24"/>'],
-    [{ t: 'center', x: 'a' }, '<w:spacing w:after="0"/><w:jc w:val="center"/></w:pPr><w:r>' + rPr + '<w:b/><w:sz w:val="24"/>'],
-    [{ t: 'note', x: 'a' }, '<w:spacing w:after="120"/></w:pPr><w:r>' + rPr + '<w:i/><w:sz w:val="20"/>'],
+    // block, spacing after, alignment, bold, italic, size
+    ['h1', '200', 'center', true, false, '26'],
+    ['h2', '80', null, true, false, '24'],
+    ['center', '0', 'center', true, false, '24'],
+    ['note', '120', null, false, true, '20'],
   ];
-  for (const [b, want] of styles) assert.ok(QX.toDocXml([b]).includes(want), b.t);
-  assert.ok(QX.toDocXml([{ t: 'p' }]).includes('<w:t xml:space="preserve"></w:t>'), 'missing text is an empty run');
-  assert.ok(QX.toDocXml([{ t: 'p', x: 'tek satır' }]).includes('<w:jc w:val="both"/>'));
+  for (const [name, after, jc, b, i, sz] of styles) {
+    const [q] = paras(read(name));
+    assert.deepEqual([q.after, q.jc, q.runs[0].b, q.runs[0].i, q.runs[0].sz, q.runs[0].font], [after, jc, b, i, sz, TIMES], name);
+  }
+  assert.deepEqual(paras(read('empty'))[0].runs.map((r) => r.text), [''], 'missing text is an empty run');
+  assert.equal(paras(read('single'))[0].jc, 'both');
 });
 
 test('tables: borders, grid, head shading, kv bold labels, sizes', () => {
-  const x = QX.toDocXml([{ t: 'table', head: ['A', 'B'], rows: [['1', '2'], ['3']], small: true }]);
-  assert.ok(x.includes('<w:tbl><w:tblPr><w:tblW w:w="5000" w:type="pct"/><w:tblBorders><w:top w:val="single" w:sz="6" w:color="000000"/><w:left w:val="single" w:sz="6" w:color="000000"/><w:bottom w:val="single" w:sz="6" w:color="000000"/><w:right w:val="single" w:sz="6" w:color="000000"/><w:insideH w:val="single" w:sz="6" w:color="000000"/><w:insideV w:val="single" w:sz="6" w:color="000000"/></w:tblBorders></w:tblPr><w:tblGrid><w:gridCol/><w:gridCol/></w:tblGrid><w:tr>'));
-  assert.equal(count(x, '<w:shd w:val="clear" w:fill="D9D9D9"/>'), 2);
-  assert.equal(count(x, '<w:tc>'), 6, 'the short row is filled out to the grid');
-  assert.equal(count(x, '<w:sz w:val="16"/>'), 6);
-  assert.ok(x.includes('</w:tbl><w:p><w:pPr><w:spacing w:after="0"/></w:pPr>'), 'empty paragraph after the table');
-  const k = QX.toDocXml([{ t: 'kv', rows: [['Ad', 'Ali']] }]);
-  assert.match(k, /<w:tcPr><\/w:tcPr><w:p><w:pPr><w:spacing w:after="0"\/><\/w:pPr><w:r><w:rPr>[^]*?<w:b\/><w:sz w:val="22"\/><\/w:rPr><w:t xml:space="preserve">Ad</);
-  assert.match(k, /<w:rFonts[^>]*\/><w:sz w:val="22"\/><\/w:rPr><w:t xml:space="preserve">Ali</);
+  const d = read('table');
+  const [tbl, after] = d.body;
+  const line = { val: 'single', sz: '6', color: '000000' };
+  assert.deepEqual(tbl.width, { w: '5000', type: 'pct' });
+  assert.deepEqual(tbl.borders, { top: line, left: line, bottom: line, right: line, insideH: line, insideV: line });
+  assert.equal(tbl.grid, 2);
+  assert.deepEqual(tbl.rows.map((r) => r.map((c) => c.paras.map((p) => p.text).join('|'))), [['A', 'B'], ['1', '2'], ['3', '']],
+    'the short row is filled out to the grid');
+  assert.deepEqual(tbl.rows.map((r) => r.map((c) => c.fill)), [['D9D9D9', 'D9D9D9'], [null, null], [null, null]]);
+  assert.deepEqual([...new Set(tbl.rows.flat().flatMap((c) => c.paras.flatMap((p) => p.runs.map((r) => r.sz))))], ['16']);
+  assert.deepEqual([after.t, after.text, after.after], ['p', '', '0'], 'empty paragraph after the table');
+
+  const [label, value] = read('kv').body[0].rows[0];
+  assert.deepEqual([label.pr, label.paras[0].after], [true, '0']);
+  assert.deepEqual([label.paras[0].runs[0].text, label.paras[0].runs[0].b, label.paras[0].runs[0].sz], ['Ad', true, '22']);
+  assert.deepEqual([value.paras[0].runs[0].text, value.paras[0].runs[0].b, value.paras[0].runs[0].sz], ['Ali', false, '22']);
   assert.equal(QX.toDocXml([{ t: 'kv', rows: [] }]), QX.toDocXml([]), 'a table without rows writes nothing');
 });
 
 test('sign, onay, sayi, lists, ogr and questions', () => {
-  const s = QX.toDocXml([{ t: 'sign', names: ['A', 'B', 'C', 'D'] }]);
-  assert.equal(count(s, '<w:tr>'), 2);
-  assert.equal(count(s, '<w:tc>'), 6);
-  assert.equal(count(s, '……………………'), 4);
-  assert.ok(!s.includes('<w:tblBorders>') && !s.includes('<w:tcPr>'));
-  assert.ok(s.includes('</w:tbl><w:sectPr>'), 'no empty paragraph after the signatures');
+  const s = read('sign');
+  assert.equal(s.body.length, 1, 'no empty paragraph after the signatures');
+  const [tbl] = s.body;
+  assert.deepEqual([tbl.rows.length, tbl.rows.flat().length, tbl.borders], [2, 6, null]);
+  assert.ok(tbl.rows.flat().every((c) => !c.pr));
+  assert.equal(tbl.rows.flat().filter((c) => c.paras.some((p) => p.text.includes('……………………'))).length, 4);
 
-  const o = QX.toDocXml([{ t: 'onay', x: 'OLUR', tarih: '01.02.2027', ad: 'veli can', unvan: 'Müdür' }]);
-  assert.equal(count(o, '<w:jc w:val="center"/>'), 4);
-  assert.ok(o.includes('<w:br/><w:t xml:space="preserve">veli CAN</w:t>'));
+  const o = paras(read('onay'));
+  assert.equal(o.filter((p) => p.jc === 'center').length, 4);
+  assert.ok(o.some((p) => p.runs.some((r) => r.br === 1 && r.text === 'veli CAN')));
 
-  const y = QX.toDocXml([{ t: 'kv', rows: [['Sayı', 'E-1'], ['Tarih', '01.02.2027'], ['Konu', 'Bilgi.']] }]);
-  assert.ok(y.includes('<w:pPr><w:tabs><w:tab w:val="right" w:pos="9600"/></w:tabs><w:spacing w:after="0"/></w:pPr>'));
-  assert.ok(y.includes('Sayı : E-1</w:t></w:r><w:r><w:tab/></w:r><w:r>'));
-  assert.ok(y.includes('<w:spacing w:after="240"/></w:pPr><w:r>') && y.includes('Konu : Bilgi<'));
-  assert.ok(!y.includes('<w:tbl>'));
+  const y = read('sayi');
+  assert.ok(y.body.every((b) => b.t === 'p'), 'the reference line is no table');
+  const [sayi, konu] = y.body;
+  assert.deepEqual([sayi.text, sayi.tabs, sayi.after], ['Sayı : E-1\t01.02.2027', [{ val: 'right', pos: '9600' }], '0']);
+  assert.deepEqual([konu.text, konu.after], ['Konu : Bilgi', '240']);
 
-  const l = QX.toDocXml([{ t: 'ol', items: ['a', 'b'], tags: ['x', 'y'] }, { t: 'ul', items: ['c'] }]);
-  assert.ok(l.includes('>1. a<') && l.includes('>2. b<') && l.includes('>• c<') && !l.includes('>x<'));
+  assert.deepEqual(paras(read('lists')).map((p) => p.text), ['1. a', '2. b', '• c']);
 
-  const q = QX.toDocXml([{ t: 'q', n: 3, x: 'Soru', puan: 10, sec: ['A) a', 'B) b'], dogru: 'A', bos: 3, cevap: 'a' }]);
-  assert.ok(q.includes('>3. Soru (10 puan)<'));
-  assert.ok(q.includes('>✔ A) a<') && q.includes('>B) b<'));
-  assert.equal(count(q, '<w:br/>'), 2, 'three blank lines are two breaks');
-  assert.ok(q.includes('<w:i/><w:sz w:val="24"/></w:rPr><w:t xml:space="preserve">Cevap: a<'));
+  const q = read('q');
+  const qt = paras(q).map((p) => p.text);
+  assert.ok(qt.includes('3. Soru (10 puan)') && qt.includes('✔ A) a') && qt.includes('B) b'));
+  assert.equal(runsOf(q).reduce((n, r) => n + r.br, 0), 2, 'three blank lines are two breaks');
+  const cevap = runsOf(q).find((r) => r.text === 'Cevap: a');
+  assert.deepEqual([cevap.i, cevap.sz], [true, '24']);
 
-  const g = QX.toDocXml([{ t: 'ogr', x: ['Ad:', 'No:', 'Puan:'] }]);
-  assert.equal(count(g, '<w:gridCol/>'), 3);
+  assert.equal(read('ogr').body[0].grid, 3);
 });
 
 test('characters XML forbids are dropped, the rest kept', () => {
-  const x = QX.toDocXml([{ t: 'p', x: 'a\u0000b\u0007c\u001Fd\tе\uFFFEğ' }]);
-  assert.ok(x.includes('>ab</w:t>') === false);
-  assert.ok(x.includes('>abcd\tеğ</w:t>'));
+  assert.equal(paras(read('forbidden'))[0].runs[0].text, 'abcd\tеğ');
 });
 
 // One list with every block type; the texts each reader must give back.

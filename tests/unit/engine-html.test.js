@@ -103,23 +103,3 @@ test('toHtml survives bad input', () => {
   assert.match(h, /<p>42<\/p>/);
   assert.match(h, /<li>tek<\/li>/);
 });
-
-test('land adds and removes the landscape page rule only in a page', () => {
-  assert.doesNotThrow(() => QX.land(true));
-  const els = {};
-  global.document = {
-    head: { appendChild(el) { els[el.id] = el; el.remove = () => delete els[el.id]; } },
-    getElementById: (id) => els[id] || null,
-    createElement: () => ({}),
-  };
-  try {
-    QX.land(true);
-    QX.land(true);
-    assert.deepEqual(Object.keys(els), ['pland']);
-    assert.equal(els.pland.textContent, '@page{size:A4 landscape;margin:8mm}');
-    QX.land(false);
-    assert.deepEqual(Object.keys(els), []);
-  } finally {
-    delete global.document;
-  }
-});
