@@ -2,6 +2,7 @@
 // gets up/down buttons.
 var EK21 = (function (G) {
   'use strict';
+  var TR = typeof TRK === 'object' && TRK ? TRK : require('../core/metin.js');
   var SATIRLI = /her satır|satıra bir|alt alta|satır başına/;
 
   // Only the templates present now are converted; the stored value (lines joined by line
@@ -10,7 +11,7 @@ var EK21 = (function (G) {
     (T || []).forEach(function (e) {
       (e.alan || []).forEach(function (f) {
         if (!f || (f.type !== 'area' && f.type !== 'textarea')) return;
-        if (!SATIRLI.test(String(f.l || '').toLocaleLowerCase('tr-TR'))) return;
+        if (!SATIRLI.test(TR.kucuk(f.l))) return;
         f.type = 'list';
         if (!f.add) f.add = '+ Satır ekle';
       });

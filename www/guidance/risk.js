@@ -3,6 +3,7 @@ var QXRISK = (function () {
   'use strict';
 
   var SOS = typeof QXSOS !== 'undefined' ? QXSOS : require('./sosyometri.js');
+  var T = typeof TRK === 'object' && TRK ? TRK : require('../core/metin.js');
 
   var ID = 'rhb_risk';
   var NOKTA = '……';
@@ -55,7 +56,7 @@ var QXRISK = (function () {
     var h = riskSay(v), ogr = h.ogrenciler;
     var ad = function (i) { return SOS.gorunenAd(ogr[i], v.basHarf); };
     var blocks = q.resmiUst(p).concat({
-      t: 'h1', x: ((sinif || NOKTA) + ' SINIFI RİSK HARİTASI').toLocaleUpperCase('tr-TR')
+      t: 'h1', x: T.buyuk((sinif || NOKTA) + ' SINIFI RİSK HARİTASI')
     });
     blocks.push({
       t: 'kv', rows: [
