@@ -23,7 +23,7 @@
       kaynak: 'ODSGM sınıf içi ölçme kılavuzları hazır yüklü · ek PDF isteğe bağlı', alan: [], olcmeKutuphane: true,
     });
   }
-  // Link 4 of the dispatcher chain listed in core/kayit.js.
+  // Link 3 of the dispatcher chain listed in core/sayfa.js.
   G.selSar('__olcmeKutuphane', function (onceki, args) {
     if (args[0] === ID) return open();
     return onceki.apply(this, args);

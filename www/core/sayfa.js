@@ -122,8 +122,9 @@
    *      rhb_hedef, rhb_yedek when registered
    *   2. ekler.js, start-up hook (__qxekSel): class-list tool screens; unknown id ->
    *      "Bu bölüm bu pakette yok."; after-steps (student pickers, fill-from-records box)
-   *   3. planlar-ui.js, at load (__qxxSel): its wizard tools (QXX.ui.rotalar)
-   *   4. base dispatcher below
+   *   3. olcme-kutuphanesi.js, at load (__olcmeKutuphane): the assessment library screen
+   *   4. planlar-ui.js, at load (__qxxSel): its wizard tools (QXX.ui.rotalar)
+   *   5. base dispatcher below
    *
    * A module that adds a wrapper adds its line here, at its place in the chain.
    */
