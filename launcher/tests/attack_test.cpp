@@ -234,13 +234,20 @@ TEST(Attack, RequestBodiesAreSmallAndDropped) {
     net::io_context io;
     tcp::socket big(io);
     big.connect(at(s.port));
-    net::write(big, net::buffer("POST /paket.js HTTP/1.1\r\n" + host +
-                                "Content-Length: 1048576\r\n\r\n" + std::string(64 * 1024, 'x')));
+    boost::system::error_code ec;
+    // The server may close before all of it is written: that is the point.
+    net::write(big,
+               net::buffer("POST /paket.js HTTP/1.1\r\n" + host +
+                           "Content-Length: 1048576\r\n\r\n" + std::string(64 * 1024, 'x')),
+               ec);
+    ec = {};
     std::string got;
     char buf[4096];
-    boost::system::error_code ec;
     while (!ec) got.append(buf, big.read_some(net::buffer(buf), ec));
-    EXPECT_EQ(statusOf(got), 413u) << got.substr(0, 80);
+    // The server closes with our unread bytes pending, so the kernel may reset the connection
+    // before its 413 is read; either way the connection ends and nothing else is answered.
+    EXPECT_TRUE(ec == net::error::eof || ec == net::error::connection_reset) << ec.message();
+    if (!got.empty()) EXPECT_EQ(statusOf(got), 413u) << got.substr(0, 80);
 }
 
 TEST(Attack, RangesAreLimitedAndLargeNumbersMeanTheEnd) {
