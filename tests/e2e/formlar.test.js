@@ -28,6 +28,9 @@ test.before(async () => {
   br = await app.launchBrowser();
   await app.seedStorage(br.page, srv.url, { qx_profil_v1: JSON.stringify(app.PROFIL) });
   await app.openApp(br.page, srv.url);
+  // The guidance forms get their typing fields from the class-list module's start-up hook,
+  // which runs one turn after the home screen is drawn.
+  await br.page.waitForFunction(() => globalThis.QXEK && globalThis.QXEK.hazir);
 });
 test.after(async () => {
   if (br) await br.close();
