@@ -3,10 +3,10 @@
 # Sourced by ./run and ./test; "deps_install run|test" picks the set.
 set -euo pipefail
 
-RUN_DEBS=(cmake g++ make libboost-dev)
+RUN_DEBS=(cmake g++ make pkg-config libboost-dev libsodium-dev libsqlite3-dev libpq-dev nlohmann-json3-dev)
 TEST_DEBS=(libgtest-dev googletest clang-format chromium xvfb xauth nginx wrk
            python3-docx python3-cryptography libreoffice-writer-nogui libreoffice-calc-nogui poppler-utils unzip zip iproute2
-           mingw-w64 wine64 wine icoutils imagemagick)
+           mingw-w64 wine64 wine icoutils imagemagick postgresql postgresql-common)
 
 say() { printf '\033[1m==> %s\033[0m\n' "$*"; }
 
