@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "http_util.h"
+#include "text.h"
 
 namespace pelmira::servis {
 
