@@ -84,6 +84,8 @@ test('a newer downloaded index is used from the next opening; its script link is
   await page.route('**/data/mevzuat.json', (r) => { istek++; r.fulfill({ status: 200, contentType: 'application/json', body: JSON.stringify(yeni) }); });
   // The test's network namespace has no outside interface, so Chromium reports being offline.
   await page.addInitScript(() => Object.defineProperty(Navigator.prototype, 'onLine', { get: () => true }));
+  // A build names its data service; this one names an example the route above answers for.
+  await page.addInitScript(() => Object.defineProperty(globalThis, 'SERVIS_AYAR', { value: { XJ_BASE: 'https://hesap.okul.example' }, writable: false }));
   await page.evaluate(() => localStorage.removeItem('mz_data'));
   await app.openApp(page, srv.url);
   await acListeden(page);

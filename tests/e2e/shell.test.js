@@ -218,7 +218,7 @@ describe('application shell', () => {
     it('side menu: collapse is kept across reloads, rows follow the header; theme and cursor helpers', async () => {
       const rows = () => page.$$eval('.cam-alt .cam-satir', (b) => b.map((x) => x.textContent));
       // The back row is there only after a screen change; earlier tests made some.
-      assert.deepEqual((await rows()).filter((r) => r !== 'Geri'), ['Profilim', 'Gizlilik', 'Yedek', 'Genel arama'], 'no account row without its button');
+      assert.deepEqual((await rows()).filter((r) => r !== 'Geri'), ['Profilim', 'Hesap', 'Gizlilik', 'Yedek', 'Genel arama']);
       await page.click('.cam-daralt');
       assert.equal(await page.evaluate(() => localStorage.getItem('zy-cam-uyg')), 'kapali');
       await page.evaluate(() => localStorage.setItem('zy_tema', 'koyu'));
@@ -226,7 +226,7 @@ describe('application shell', () => {
       await hazir(page);
       assert.ok(await page.evaluate(() => document.documentElement.classList.contains('cam-masa-kapali')));
       assert.equal(await page.evaluate(() => localStorage.getItem('zy_tema')), 'acik', 'every load starts light');
-      assert.deepEqual(await rows(), ['Bölümler', 'Profilim', 'Gizlilik', 'Yedek', 'Genel arama']);
+      assert.deepEqual(await rows(), ['Bölümler', 'Profilim', 'Hesap', 'Gizlilik', 'Yedek', 'Genel arama']);
       await page.click('.cam-satir[title=Bölümler]');
       assert.ok(await page.evaluate(() => document.documentElement.classList.contains('cam-masa-acik')));
       assert.equal(await page.evaluate(() => localStorage.getItem('zy-cam-uyg')), 'acik');

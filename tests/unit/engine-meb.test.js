@@ -149,7 +149,30 @@ function mockFetch(t, replies) {
   return calls;
 }
 
+// This build names no service: the calls are checked against example addresses, set as a
+// build would set them.
+function ornekAdresler(t) {
+  const eski = { ...SERVIS.AYAR, XJ_AYNI_KOKEN: SERVIS.AYAR.XJ_AYNI_KOKEN.slice() };
+  Object.assign(SERVIS.AYAR, {
+    XJ_BASE: 'https://hesap.okul.example', XJ_AYNI_KOKEN: ['hesap.okul.example', 'uygulama.okul.example'],
+    ONERI_ANA: 'https://oneri.okul.example', ONERI_YEDEK: 'https://oneri-yedek.okul.example',
+  });
+  t.after(() => Object.assign(SERVIS.AYAR, eski));
+}
+
+test('without configured addresses no call goes out', async (t) => {
+  const calls = mockFetch(t, []);
+  assert.deepEqual(SERVIS.AYAR, { XJ_BASE: '', XJ_AYNI_KOKEN: [], ONERI_ANA: '', ONERI_YEDEK: '' });
+  assert.equal(SERVIS.hesapVar('127.0.0.1'), false);
+  for (const p of [SERVIS.login('a@b.example', 'uzun-sifre'), SERVIS.sync('T', 'qx', 0, []), SERVIS.mebGuncel(), SERVIS.mevzuat()]) {
+    await assert.rejects(p, { message: 'Bu kurulumda bir hesap ve veri hizmeti tanımlı değil.', hizmetYok: true });
+  }
+  await assert.rejects(SERVIS.evrakOner({}), { hizmetYok: true });
+  assert.equal(calls.length, 0);
+});
+
 test('account calls: method, headers, body and error rule', async (t) => {
+  ornekAdresler(t);
   const calls = mockFetch(t, [
     { body: '{"email":"a@b.c","token":"T"}' },
     { body: '{"changes":[],"now":5}' },
@@ -179,6 +202,7 @@ test('account calls: method, headers, body and error rule', async (t) => {
 });
 
 test('data files are fetched with no-cache; offline skips every call', async (t) => {
+  ornekAdresler(t);
   const calls = mockFetch(t, [{ body: '{"yil":"2026-2027","versiyon":7}' }, { status: 404, body: '' }]);
   assert.deepEqual(await SERVIS.mebGuncel(), { yil: '2026-2027', versiyon: 7 });
   assert.equal(calls[0].url, SERVIS.AYAR.XJ_BASE + '/data/meb-guncel.json');
@@ -200,6 +224,7 @@ test('data files are fetched with no-cache; offline skips every call', async (t)
 });
 
 test('suggestion calls: fallback only on 404, 405 or no connection', async (t) => {
+  ornekAdresler(t);
   const { ONERI_ANA: A, ONERI_YEDEK: B } = SERVIS.AYAR;
   const cases = [
     { replies: [{ status: 404, body: '' }, { body: '{"degerler":{"a":"1"}}' }], urls: [A, B], result: { degerler: { a: '1' } } },
@@ -224,6 +249,7 @@ test('suggestion calls: fallback only on 404, 405 or no connection', async (t) =
 });
 
 test('the similar-document call sends at most the allowed text', async (t) => {
+  ornekAdresler(t);
   const calls = mockFetch(t, [{ body: '{"tur":"sinav"}' }]);
   await SERVIS.belgeBenzer({ metin: 'ç'.repeat(20000), acik: Array.from({ length: 40 }, (_, i) => 'a' + i), gizli: 'x' });
   const body = JSON.parse(calls[0].init.body);
@@ -232,7 +258,8 @@ test('the similar-document call sends at most the allowed text', async (t) => {
   assert.deepEqual(Object.keys(body), ['metin', 'acik']);
 });
 
-test('account base address: same origin only on the service hosting', () => {
+test('account base address: same origin only on the service hosting', (t) => {
+  ornekAdresler(t);
   const cases = [
     ['127.0.0.1', SERVIS.AYAR.XJ_BASE],
     ['localhost', SERVIS.AYAR.XJ_BASE],

@@ -201,6 +201,12 @@
     } catch { /* the catalogue works without the data-driven templates */ }
   }
   if (ozVar() && ozVar().init) ozKur();
+  // Account and sync: from here on every write of the program's own data is stamped.
+  if (hesapVar()) {
+    var XJ = G.modul('XJ');
+    XJ.init({ app: 'qx', match: function (k) { return k.indexOf('qx_') === 0 && k !== 'qx_open'; } });
+    XJ.paint();
+  }
   webKayit();
   G.$('#q').addEventListener('input', function () { G.cats(); });
   G.cats();

@@ -3,7 +3,7 @@
  * service, and the suggestion service. The addresses are build settings and live only
  * in AYAR below; no other module writes an address.
  *
- * Members: AYAR, xjBase(host), cevrimici(),
+ * Members: AYAR, xjBase(host), hesapVar(host), cevrimici(),
  *   account:     hesapIstek(path, body, token), register, login, sync, logout, deleteAccount
  *   data:        veriGetir(path), mebGuncel(), mevzuat()
  *   suggestions: oneriIstek(path, body, yedekli), evrakOner, belgeBenzer, sinavOner, sinavPerformans
@@ -12,33 +12,50 @@
 var SERVIS = (function () {
   'use strict';
 
-  // Build settings. A build for another host edits this block and nothing else.
+  // Build settings: no address is built in. tools/vendor writes servis-ayar.js from the
+  // PELMIRA_HESAP_ADRESI, PELMIRA_HESAP_KOKENLERI, PELMIRA_ONERI_ADRESI and
+  // PELMIRA_ONERI_YEDEK_ADRESI variables of the build; without them nothing is ever sent.
   var AYAR = {
     // Account and data service (sign-in, sync, yearly ministry data, regulations).
-    XJ_BASE: 'https://hesap.belgrin.com.tr',
+    XJ_BASE: '',
     // Host names under which the page is served by the account service's own hosting;
     // there requests stay on the page's origin. The launcher's 127.0.0.1 is never one.
-    XJ_AYNI_KOKEN: ['hesap.belgrin.com.tr', 'uygulama.belgrin.com.tr'],
+    XJ_AYNI_KOKEN: [],
     // Suggestion service: primary and fallback hosts serving the same paths.
-    ONERI_ANA: 'https://oneri.belgrin.com.tr',
-    ONERI_YEDEK: 'https://oneri-yedek.belgrin.com.tr',
+    ONERI_ANA: '',
+    ONERI_YEDEK: '',
   };
+  var verilen = typeof SERVIS_AYAR === 'object' && SERVIS_AYAR ? SERVIS_AYAR : {};
+  Object.keys(AYAR).forEach(function (k) {
+    var v = verilen[k];
+    if (Array.isArray(AYAR[k]) ? Array.isArray(v) : typeof v === 'string') AYAR[k] = k === 'XJ_AYNI_KOKEN' ? v.slice() : v.replace(/\/+$/, '');
+  });
 
   var CEVRIMDISI = 'İnternet bağlantısı yok. Bağlantı gelince yeniden deneyin.';
   var OKUNAMADI = 'Sunucunun yanıtı okunamadı.';
   var ULASILAMADI = 'Sunucuya ulaşılamadı. İnternet bağlantınızı denetleyip yeniden deneyin.';
+  var HESAP_YOK = 'Bu kurulumda bir hesap ve veri hizmeti tanımlı değil.';
+  var ONERI_YOK = 'Bu kurulumda bir öneri hizmeti tanımlı değil.';
 
   function cevrimici() {
     return !(typeof navigator !== 'undefined' && navigator && navigator.onLine === false);
   }
 
-  function xjBase(host) {
+  function ayniKokende(host) {
     if (host == null && typeof location !== 'undefined') host = location.hostname;
     host = String(host || '').toLowerCase();
-    var ayni = AYAR.XJ_AYNI_KOKEN.some(function (d) {
+    return AYAR.XJ_AYNI_KOKEN.some(function (d) {
       return host === d || host.slice(-(d.length + 1)) === '.' + d;
     });
-    return ayni ? '' : AYAR.XJ_BASE;
+  }
+
+  function xjBase(host) {
+    return ayniKokende(host) ? '' : AYAR.XJ_BASE;
+  }
+
+  // Is there an account and data service to talk to at all (its own hosting counts)?
+  function hesapVar(host) {
+    return ayniKokende(host) || AYAR.XJ_BASE !== '';
   }
 
   function hata(mesaj, ek) {
@@ -59,6 +76,7 @@ var SERVIS = (function () {
 
   // Account calls: every body is JSON; a failed status carries the body's `error`.
   function hesapIstek(path, body, token) {
+    if (!hesapVar()) return Promise.reject(hata(HESAP_YOK, { hizmetYok: true }));
     var headers = { 'content-type': 'application/json' };
     if (token) headers.authorization = 'Bearer ' + token;
     return getir(xjBase() + path, { method: 'POST', headers: headers, body: JSON.stringify(body || {}) })
@@ -80,6 +98,7 @@ var SERVIS = (function () {
   // Data files: revalidated with the server every time; anything but a JSON answer
   // with an OK status rejects.
   function veriGetir(path) {
+    if (!hesapVar()) return Promise.reject(hata(HESAP_YOK, { hizmetYok: true }));
     return getir(xjBase() + path, { method: 'GET', cache: 'no-cache' }).then(function (r) {
       if (!r.ok) throw hata('HTTP ' + r.status, { durum: r.status });
       return r.json();
@@ -89,6 +108,7 @@ var SERVIS = (function () {
   // Suggestion calls: no credentials; a body that is no JSON counts as an empty object.
   // With `yedekli`, 404, 405 or no connection sends the same request once to the fallback.
   function oneriIstek(path, body, yedekli) {
+    if (!AYAR.ONERI_ANA) return Promise.reject(hata(ONERI_YOK, { hizmetYok: true }));
     var init = {
       method: 'POST', credentials: 'omit',
       headers: { 'Content-Type': 'application/json' }, body: JSON.stringify(body || {}),
@@ -103,10 +123,10 @@ var SERVIS = (function () {
       });
     }
     return getir(AYAR.ONERI_ANA + path, init).then(function (r) {
-      if (yedekli && (r.status === 404 || r.status === 405)) return ag(AYAR.ONERI_YEDEK + path, init).then(cevap);
+      if (yedekli && AYAR.ONERI_YEDEK && (r.status === 404 || r.status === 405)) return ag(AYAR.ONERI_YEDEK + path, init).then(cevap);
       return cevap(r);
     }, function (e) {
-      if (!yedekli || !e.ag) throw e;
+      if (!yedekli || !e.ag || !AYAR.ONERI_YEDEK) throw e;
       return ag(AYAR.ONERI_YEDEK + path, init).then(cevap);
     });
   }
@@ -118,6 +138,7 @@ var SERVIS = (function () {
   return {
     AYAR: AYAR,
     xjBase: xjBase,
+    hesapVar: hesapVar,
     cevrimici: cevrimici,
     hesapIstek: hesapIstek,
     register: function (email, password) { return hesapIstek('/api/register', { email: email, password: password }); },
