@@ -3,8 +3,6 @@
 // measured in the same run: a bare case-insensitive substring filter over the same texts
 // (what any search-as-you-type list has to do at the least).
 //   node bench/ders-secici.js [rounds]
-globalThis.QX = require('../www/core/qx.js');
-require('../www/core/kayit.js');
 const D = require('../www/addons/ek20-ders.js');
 const MESLEK20 = require('../www/data/meslek20.js');
 

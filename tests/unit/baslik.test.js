@@ -4,8 +4,7 @@
 const test = require('node:test');
 const assert = require('node:assert/strict');
 
-globalThis.QX = require('../../www/core/qx.js');
-const QX = require('../../www/core/kayit.js');
+const TRK = require('../../www/core/metin.js');
 const ZY = require('../../www/addons/ek20.js');
 
 test('folding: Turkish letters, circumflex vowels, decomposed letters, punctuation runs', () => {
@@ -19,7 +18,7 @@ test('folding: Turkish letters, circumflex vowels, decomposed letters, punctuati
     ['', ''],
     [null, ''],
   ];
-  for (const [girdi, beklenen] of cases) assert.equal(QX.katla(girdi), beklenen, String(girdi));
+  for (const [girdi, beklenen] of cases) assert.equal(TRK.katlaKelime(girdi), beklenen, String(girdi));
 });
 
 test('slug: hyphens between words, at most 40 characters', () => {

@@ -4,8 +4,6 @@
 const test = require('node:test');
 const assert = require('node:assert/strict');
 
-globalThis.QX = require('../../www/core/qx.js');
-require('../../www/core/kayit.js');
 const D = require('../../www/addons/ek20-ders.js');
 const MESLEK20 = require('../../www/data/meslek20.js');
 

@@ -16,7 +16,7 @@ var ZYDERS = (function (G) {
     'İmam-Hatip Meslek Dersleri', "Kur'an-ı Kerim", 'Sağlık Bilgisi ve Trafik Kültürü',
   ];
 
-  function katla(s) { return G.QX.katla(s); }
+  var katla = (typeof TRK === 'object' && TRK ? TRK : require('../core/metin.js')).katlaKelime;
 
   // Subject suggestions: the general subjects, then the vocational titles without
   // " Öğretmeni", labelled with their field. Each is [value, label].
@@ -124,11 +124,13 @@ var ZYDERS = (function (G) {
   var h = G.h;
 
   // ---------------------------------------------------------------- storage ----
-  function oku(anahtar, enCok) {
-    try { return listeTemiz(JSON.parse(localStorage.getItem(anahtar) || '[]'), enCok); } catch { return []; }
-  }
+  function oku(anahtar, enCok) { return listeTemiz(DEPO.oku(anahtar, []), enCok); }
+  // A refused write is said on the screen's status line; the choice itself is already made.
   function yaz(anahtar, liste) {
-    try { localStorage.setItem(anahtar, JSON.stringify(liste)); return true; } catch { return false; }
+    var red = DEPO.yaz(anahtar, liste);
+    if (red && typeof G.msg === 'function') {
+      G.msg((anahtar === FAV ? 'Favoriler' : 'Son seçilenler') + ' bu cihaza kaydedilemedi: ' + red.message, true);
+    }
   }
 
   // The course catalogue present on this page: the curriculum list, then vocational courses.

@@ -7,7 +7,7 @@ var ZY = (function (G) {
   var TEMALAR = [['oto', 'Otomatik'], ['acik', 'Açık'], ['koyu', 'Koyu'], ['yk', 'Yüksek karşıtlık'], ['eokul', 'e-Okul renkleri']];
   var KOYU_TERCIH = '(prefers-color-scheme: dark)';
 
-  function katla(s) { return G.QX.katla(s); }
+  var katla = (typeof TRK === 'object' && TRK ? TRK : require('../core/metin.js')).katlaKelime;
 
   // "#/" + slug of a screen heading: folded, blanks to hyphens, at most 40 characters.
   function slug(imza) { return katla(imza).replace(/ /g, '-').slice(0, 40); }
@@ -119,9 +119,7 @@ var ZY = (function (G) {
   ].join('\n');
 
   var secim = 'acik';
-  function ayarOku() {
-    try { return localStorage.getItem(TEMA) || 'acik'; } catch { return secim; }
-  }
+  function ayarOku() { return DEPO.metin(TEMA) || 'acik'; }
   var tercih = G.matchMedia ? G.matchMedia(KOYU_TERCIH) : { matches: false, addEventListener: function () {} };
 
   function uygula() {
@@ -170,7 +168,7 @@ var ZY = (function (G) {
     sec.addEventListener('change', function () {
       secim = sec.value;
       // The choice holds for this session even when storage refuses it.
-      try { localStorage.setItem(TEMA, secim); } catch { /* session only */ }
+      DEPO.metinYaz(TEMA, secim);
       uygula();
     });
     var etiket = h('label', { class: 'zy-tema noprint' }, ['🌓 ', sec]);

@@ -12,13 +12,6 @@
   // Search folding of the text module, so "ŞÖK" and "sok" meet.
   QX.norm = T.katla;
 
-  // Folding for matching and address slugs: the search folding above, circumflex vowels
-  // plain, and every run of other characters one blank.
-  QX.katla = function (s) {
-    return QX.norm(String(s == null ? '' : s).normalize('NFC')).replace(/â/g, 'a').replace(/î/g, 'i').replace(/û/g, 'u')
-      .replace(/[^a-z0-9]+/g, ' ').trim();
-  };
-
   QX.get = function (id) {
     for (var i = 0; i < QX.T.length; i++) if (QX.T[i] && QX.T[i].id === id) return QX.T[i];
     return undefined;

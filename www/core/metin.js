@@ -8,6 +8,8 @@
  *   buyuk(v), kucuk(v)  upper/lower case by Turkish rules (i↔İ, ı↔I), never the machine's locale
  *   katla(v)            search folding: Turkish lower case, then ı ş ğ ü ö ç and the circumflex
  *                       and accented vowels to plain Latin, so "ŞÖK", "şök" and "sok" meet
+ *   katlaKelime(v)      the same folding, composed first, with every run of characters other
+ *                       than a-z and digits one blank: word-by-word matching, address slugs
  *   basHarf(ad)         initials of a name: "Çağla Işık" → "Ç.I."
  *   dosyaAdiTemizle(t, ayrac)  each run of characters a file system could object to → ayrac
  *   esc(v)              text for HTML (& < > ")
@@ -53,6 +55,10 @@ var TRK = (function () {
     return t.replace(/[iı]?\u0307/g, 'i').replace(/[ışğüöçâàáîíìûúù]/g, function (c) { return SADE[c]; });
   }
 
+  function katlaKelime(v) {
+    return katla(metin(v).normalize('NFC')).replace(/[^a-z0-9]+/g, ' ').trim();
+  }
+
   // One letter per word, upper-cased; a letter outside the basic plane stays whole.
   function basHarf(ad) {
     return metin(ad).trim().split(/\s+/).filter(Boolean).map(function (w) {
@@ -73,7 +79,7 @@ var TRK = (function () {
   }
 
   return {
-    metin: metin, arr: arr, buyuk: buyuk, kucuk: kucuk, katla: katla, basHarf: basHarf,
+    metin: metin, arr: arr, buyuk: buyuk, kucuk: kucuk, katla: katla, katlaKelime: katlaKelime, basHarf: basHarf,
     dosyaAdiTemizle: dosyaAdiTemizle, esc: esc,
     DOCX_MIME: 'application/vnd.openxmlformats-officedocument.wordprocessingml.document',
     KAYIT_SINIRI: 3000,
