@@ -7,6 +7,8 @@ RUN_DEBS=(cmake g++ make pkg-config libboost-dev libsodium-dev libsqlite3-dev li
 TEST_DEBS=(libgtest-dev googletest clang-format chromium xvfb xauth nginx wrk
            python3-docx python3-cryptography libreoffice-writer-nogui libreoffice-calc-nogui poppler-utils unzip zip iproute2
            mingw-w64 wine64 wine icoutils imagemagick postgresql postgresql-common)
+# ./package-deb: Debian's packaging tools, the icon renderer and the package checker.
+PACKAGE_DEBS=(dpkg-dev imagemagick lintian)
 
 say() { printf '\033[1m==> %s\033[0m\n' "$*"; }
 
@@ -48,7 +50,7 @@ npm_install() {
 deps_install() {
   # Node may come from elsewhere than Debian; only a machine without it gets Debian's.
   command -v npm >/dev/null 2>&1 || apt_install nodejs npm
-  if [ "$1" = test ]; then apt_install "${RUN_DEBS[@]}" "${TEST_DEBS[@]}"
+  if [ "$1" = test ]; then apt_install "${RUN_DEBS[@]}" "${TEST_DEBS[@]}" "${PACKAGE_DEBS[@]}"
   else apt_install "${RUN_DEBS[@]}"; fi
   npm_install
 }

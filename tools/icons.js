@@ -7,6 +7,10 @@
 // Needs ImageMagick with an SVG renderer, so the results are committed and the build only
 // reads them. Run again after changing the SVG.
 //
+// "icons.js --hicolor DIR" instead renders the freedesktop icon theme sizes into
+// DIR/<n>x<n>/apps/pelmira.png (plus DIR/scalable/apps/pelmira.svg) for the Debian package;
+// those are build products and never committed.
+//
 // The SVG is drawn on a 16-unit grid; rendering once at 1024 px and averaging whole blocks
 // (box filter) keeps the grid edges sharp at every smaller size.
 
@@ -62,7 +66,9 @@ function packIco(pngs) {
   return Buffer.concat([head, ...pngs.map((p) => p.data)]);
 }
 
-function main() {
+// Calls fn(render) with render(size, outFile) -> PNG bytes, all sizes taken from one large
+// rendering of the SVG.
+function withRenderer(fn) {
   const tmp = fs.mkdtempSync(path.join(os.tmpdir(), 'pelmira-icons-'));
   try {
     const big = path.join(tmp, 'icon-1024.png');
@@ -70,17 +76,46 @@ function main() {
     convert(['-background', 'none', '-density', '384', svg, '+repage', `PNG32:${big}`]);
     checkPng(big, 1024);
     // -strip keeps the files byte-stable between runs (no time stamps).
-    const render = (size, out) => {
+    return fn((size, out) => {
       convert([big, '-filter', 'box', '-resize', `${size}x${size}`, '+repage', '-strip', `PNG32:${out}`]);
       return checkPng(out, size);
-    };
-    const pngs = ICO_SIZES.map((size) => ({ size, data: render(size, path.join(res, `icon-${size}.png`)) }));
-    fs.writeFileSync(path.join(res, 'pelmira.ico'), packIco(pngs));
-    for (const size of WEB_SIZES) render(size, path.join(root, 'www', `icon-${size}.png`));
+    });
   } finally {
     fs.rmSync(tmp, { recursive: true, force: true });
   }
 }
 
-if (require.main === module) main();
-module.exports = { packIco, checkPng };
+function main() {
+  withRenderer((render) => {
+    const pngs = ICO_SIZES.map((size) => ({ size, data: render(size, path.join(res, `icon-${size}.png`)) }));
+    fs.writeFileSync(path.join(res, 'pelmira.ico'), packIco(pngs));
+    for (const size of WEB_SIZES) render(size, path.join(root, 'www', `icon-${size}.png`));
+  });
+}
+
+// The sizes desktop menus and docks ask an icon theme for.
+const HICOLOR_SIZES = [16, 22, 24, 32, 48, 64, 128, 256, 512];
+
+function hicolor(dir) {
+  withRenderer((render) => {
+    for (const size of HICOLOR_SIZES) {
+      const apps = path.join(dir, `${size}x${size}`, 'apps');
+      fs.mkdirSync(apps, { recursive: true });
+      render(size, path.join(apps, 'pelmira.png'));
+    }
+  });
+  const scalable = path.join(dir, 'scalable', 'apps');
+  fs.mkdirSync(scalable, { recursive: true });
+  fs.copyFileSync(svg, path.join(scalable, 'pelmira.svg'));
+}
+
+if (require.main === module) {
+  const args = process.argv.slice(2);
+  if (args[0] === '--hicolor' && args.length === 2) hicolor(path.resolve(args[1]));
+  else if (args.length === 0) main();
+  else {
+    console.error('Kullanım: tools/icons.js [--hicolor KLASÖR]');
+    process.exit(2);
+  }
+}
+module.exports = { packIco, checkPng, HICOLOR_SIZES };
