@@ -12,8 +12,8 @@ status() { dpkg-query -W -f='${db:Status-Abbrev}' pelmira 2>/dev/null | tr -d ' 
 
 # dpkg waits for nobody: when another apt or dpkg holds the lock, try again for a while.
 dpkg_locked() {
-  local out rc i
-  for i in $(seq 60); do
+  local out rc
+  for _ in $(seq 60); do
     rc=0
     out=$(dpkg "$@" 2>&1) || rc=$?
     if [ "$rc" -ne 0 ] && grep -q 'lock' <<<"$out"; then
