@@ -16,9 +16,7 @@ var LISTE_AL = (function () {
   'use strict';
   var T = typeof TRK === 'object' && TRK ? TRK : require('../core/metin.js');
 
-  function katla(t) {
-    return T.katla(t).replace(/[^a-z0-9]+/g, ' ').trim();
-  }
+  var katla = T.katlaKelime;
 
   var KISI = '(?:ogrenci|ogretmen|personel|uye|veli)(?: adi)?(?: soyadi)?';
   var ROLLER = [
