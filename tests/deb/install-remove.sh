@@ -33,6 +33,10 @@ mapfile -t debs < <(ls build-deb/pelmira_*.deb 2>/dev/null)
 deb=${debs[0]}
 version=$(dpkg-deb -f "$deb" Version)
 
+# Two test runs on one machine (two work trees) take turns: the package is installed machine-wide.
+exec 9>/run/lock/pelmira-paket-sinamasi.lock
+flock -w 900 9 || fail "başka bir paket sınaması bitmedi"
+
 # A Pelmira someone installed on purpose is not ours to replace and remove.
 case "$(status)" in
   "" | un | pn) ;;
