@@ -84,7 +84,9 @@
     });
   }
 
+  // A screen whose files are named otherwise (the exam outputs) gives its own rule.
   G.fname = function (uzanti) {
+    if (typeof G.cur.dosyaAdi === 'function') return G.cur.dosyaAdi(uzanti);
     return QX.dosyaAdi(G.cur.baslik, QX.trDate(G.F.tarih), uzanti);
   };
 

@@ -1,0 +1,195 @@
+'use strict';
+// The written exam screen in the real page: building an exam, points, the question bank, the
+// nine outputs as Word files read back by python-docx, a damaged stored exam, and the
+// hand-over of a suggested exam from the similar-document flow.
+const test = require('node:test');
+const assert = require('node:assert/strict');
+const fs = require('node:fs');
+const { execFileSync } = require('node:child_process');
+const app = require('./lib/app');
+
+/* global document, modul -- these run inside the page */
+const READER = `
+import docx, json, sys
+d = docx.Document(sys.argv[1])
+texts = [p.text for p in d.paragraphs]
+for t in d.tables:
+    for r in t.rows:
+        texts.append(' | '.join(c.text for c in r.cells))
+print(json.dumps(texts))
+`;
+const wordTexts = (file) => JSON.parse(execFileSync('/usr/bin/python3', ['-c', READER, file]).toString('utf8')).join('\n');
+
+const PROFIL = Object.assign({}, app.PROFIL, { brans: 'Matematik' });
+let srv;
+let br;
+test.before(async () => {
+  srv = await app.startServer();
+  br = await app.launchBrowser();
+  await app.seedStorage(br.page, srv.url, { qx_profil_v1: JSON.stringify(PROFIL) });
+  await app.openApp(br.page, srv.url);
+  await br.page.waitForFunction(() => globalThis.QXEK && globalThis.QXEK.hazir);
+});
+test.after(async () => {
+  if (br) await br.close();
+  if (srv) await srv.stop();
+});
+
+const puanlar = (page) => page.$$eval('#qlist .svBas input', (l) => l.map((i) => [Number(i.value), i.disabled]));
+const toplam = (page) => page.$eval('#tot', (e) => [e.textContent, e.classList.contains('uyar')]);
+
+async function sinavAc(page) {
+  const entry = page.locator('#cats button[data-id="sv_sinav"]');
+  if (!(await entry.isVisible())) await page.click('#cats .cat[data-kat="Ölçme ve Değerlendirme"] > button');
+  await entry.click();
+  await page.waitForSelector('#qlist');
+}
+
+test('an exam is built on the screen: equal and own points, options and key, bank, safe preview', async () => {
+  const { page } = br;
+  await page.evaluate(() => localStorage.removeItem('qx_sinav'));
+  await sinavAc(page);
+  assert.equal(await page.locator('#qlist .svSoru').count(), 10, 'a new exam of ten open questions');
+  assert.deepEqual(await toplam(page), ['Toplam puan: 100 / 100', false]);
+
+  await page.selectOption('[name=svTur]', 'karisik');
+  assert.equal(await page.inputValue('[name=svTest]'), '10');
+  await page.fill('[name=svTest]', '2');
+  await page.fill('[name=svKlasik]', '1');
+  await page.click('#bYeni');
+  assert.equal(await page.textContent('#msg'), 'Yeni sınav oluşturuldu: 3 soru.');
+  assert.deepEqual(await puanlar(page), [[34, true], [33, true], [33, true]]);
+  await page.click('#addK');
+  assert.deepEqual(await puanlar(page), [[25, true], [25, true], [25, true], [25, true]]);
+
+  await page.selectOption('[name=svDagitim]', 'ozel');
+  assert.deepEqual(await puanlar(page), [[25, false], [25, false], [25, false], [25, false]]);
+  await page.fill('#qlist .svSoru >> nth=3 >> .svBas input', '20');
+  assert.deepEqual(await toplam(page), ['Toplam puan: 95 / 100 – 100 olmalı!', true]);
+
+  // Hostile text stays text in the preview and in the stored exam.
+  const kotu = '<img src=x onerror="document.title=1">Hangisi asal?';
+  await page.fill('#qlist .svSoru >> nth=0 >> textarea', kotu);
+  for (const [i, t] of ['4', '6', '7', '9'].entries()) await page.fill(`#qlist .svSoru >> nth=0 >> .svSec >> nth=${i} >> input[type=text]`, t);
+  await page.check('#qlist .svSoru >> nth=0 >> input[aria-label="Doğru cevap C"]');
+  assert.equal(await page.locator('#doc img').count(), 0);
+  assert.ok((await page.textContent('#doc')).includes(kotu));
+  const kayit = await page.evaluate(() => JSON.parse(localStorage.getItem('qx_sinav')));
+  assert.equal(kayit.sorular[0].metin, kotu);
+  assert.equal(kayit.sorular[0].dogru, 'C');
+  assert.deepEqual(kayit.sorular.map((x) => x.puan), [25, 25, 25, 20]);
+  assert.ok(await page.isVisible('text=Uyarı: MEB yönergesine göre'), 'multiple choice on a paper is warned about');
+
+  // Five options, then back to four: the fifth option and a key E go.
+  await page.selectOption('[name=svSik]', '5');
+  await page.fill('#qlist .svSoru >> nth=1 >> .svSec >> nth=4 >> input[type=text]', 'beşinci');
+  await page.check('#qlist .svSoru >> nth=1 >> input[aria-label="Doğru cevap E"]');
+  await page.selectOption('[name=svSik]', '4');
+  const sik = await page.evaluate(() => JSON.parse(localStorage.getItem('qx_sinav')).sorular[1]);
+  assert.deepEqual([sik.sec.length, sik.dogru], [4, '']);
+
+  // The bank keeps a copy; adding it back gives the exam a fifth question.
+  await page.click('#qlist .svSoru >> nth=0 >> button:has-text("Bankaya kaydet")');
+  assert.equal(await page.textContent('#msg'), 'Soru bankaya kaydedildi (1 soru).');
+  await page.click('#svBanka summary');
+  await page.fill('#svBanka input', 'ASAL');
+  assert.equal(await page.locator('#svBanka li').count(), 1);
+  await page.click('#svBanka li button:has-text("+")');
+  assert.equal(await page.textContent('#msg'), 'Bankadan soru eklendi.');
+  assert.equal(await page.locator('#qlist .svSoru').count(), 5);
+  assert.equal(await page.textContent('#qlist .svSoru >> nth=2 >> .svBas b'), '3. Test', 'a multiple-choice question joins the others');
+
+  // Deleting asks twice.
+  await page.click('#qlist .svSoru >> nth=2 >> button[title="Soruyu sil"]');
+  assert.equal(await page.locator('#qlist .svSoru').count(), 5);
+  await page.click('#qlist .svSoru >> nth=2 >> button[title="Soruyu sil"]');
+  assert.equal(await page.locator('#qlist .svSoru').count(), 4);
+  assert.deepEqual(br.errors, []);
+});
+
+test('the nine outputs: tabs, Word files named by output, course and number, read back by python-docx', async () => {
+  const { page } = br;
+  await page.evaluate(() => {
+    localStorage.setItem('qx_sinav', JSON.stringify({
+      tur: 'karisik', secenek: 4, no: '2', ders: 'Matematik', sinif: '7-B', dagitim: 'esit',
+      ogrenciler: 'Ali Can;12;30,40,20\nZeynep Kaya;7;;64',
+      sorular: [
+        { tip: 'test', metin: 'Hangisi asal sayıdır?', sec: ['4', '6', '7', '9'], dogru: 'C', kazanim: 'Asal sayılar' },
+        { tip: 'test', metin: '2 + 2 kaçtır?', sec: ['3', '4', '5', '6'], dogru: 'B', kazanim: 'Toplama' },
+        { tip: 'klasik', metin: 'Kesirleri sıralayınız.', cevap: '1/4 < 1/2', kazanim: 'Kesirler', satir: 4 },
+      ],
+    }));
+  });
+  await sinavAc(page);
+  const sekmeler = await page.$$eval('.svSekme button', (l) => l.map((b) => b.textContent));
+  assert.deepEqual(sekmeler, ['Sınav kâğıdı (A)', 'Sınav kâğıdı (B)', 'Cevap anahtarı (A)', 'Cevap anahtarı (B)', 'Optik cevap kâğıdı',
+    'Yazılı analiz formu', 'Ortak sınav tutanağı', 'Sınav sonuç çizelgesi', 'MEB kuralları ve kaynaklar']);
+  const beklenen = {
+    kagitA: ['Sınav_kâğıdı_A_Matematik_2.docx', ['MATEMATİK DERSİ 2. YAZILI SINAVI – A KİTAPÇIĞI', 'Hangisi asal sayıdır? (34 puan)', 'B. AÇIK UÇLU SORULAR']],
+    kagitB: ['Sınav_kâğıdı_B_Matematik_2.docx', ['– B KİTAPÇIĞI']],
+    anahtarA: ['Cevap_anahtarı_A_Matematik_2.docx', ['1 | C | 34 | Asal sayılar | 1', '3 | 1/4 < 1/2 | 33 | Kesirler | 3']],
+    optik: ['Optik_cevap_kâğıdı_Matematik_2.docx', ['2 | ○A  ○B  ○C  ○D']],
+    analiz: ['Yazılı_analiz_formu_Matematik_2.docx', ['Öğrenci sayısı | 2', 'Ortalama | 77', '2 | 33 | 40.00 | %121 | Toplama']],
+    sonuc: ['Sınav_sonuç_çizelgesi_Matematik_2.docx', ['1 | 12 | Ali Can | 90', '2 | 7 | Zeynep Kaya | 64']],
+    kural: ['MEB_kuralları_ve_kaynaklar_Matematik_2.docx', ['YAZILI SINAV KURALLARI (ÖZET)']],
+  };
+  for (const [key, [ad, parcalar]] of Object.entries(beklenen)) {
+    await page.click(`.svSekme button[data-cikti="${key}"]`);
+    assert.equal(await page.getAttribute(`.svSekme button[data-cikti="${key}"]`, 'aria-pressed'), 'true');
+    assert.equal(await page.evaluate(() => globalThis.cur.id), 'sv_' + key);
+    const dl = await app.catchDownload(page, '#bDocx');
+    assert.equal(dl.name, ad);
+    assert.equal(await page.textContent('#msg'), 'Word dosyası indirildi: ' + ad);
+    const metin = wordTexts(dl.file);
+    for (const p of parcalar) assert.ok(metin.includes(p), key + ': ' + p + '\n' + metin);
+    fs.rmSync(dl.file);
+  }
+  // Booklet B's key lists each question under its booklet-A number, with the same answers.
+  await page.click('.svSekme button[data-cikti="anahtarB"]');
+  const satirlar = await page.$$eval('#doc table.grid tbody tr', (l) => l.map((r) => [...r.cells].map((c) => c.textContent)));
+  assert.deepEqual(satirlar.map((r) => r[4]).sort(), ['1', '2', '3']);
+  const B = await page.evaluate(() => modul('SV').kitapcik(modul('SV').guncel(), 'B'));
+  const dogruMetin = { 1: '7', 2: '4', 3: '1/4 < 1/2' };
+  satirlar.forEach((r, i) => {
+    const q = B[i].q;
+    assert.equal(String(B[i].no), r[4]);
+    assert.equal(q.tip === 'test' ? q.sec['ABCD'.indexOf(r[1])] : r[1], dogruMetin[r[4]], 'row ' + (i + 1));
+  });
+  assert.ok(!(await page.isVisible('text=Uyarı: MEB yönergesine göre')), 'no paper warning on a key');
+  assert.deepEqual(br.errors, []);
+});
+
+test('a damaged stored exam opens as a new one with a message and stays stored until changed', async () => {
+  const { page } = br;
+  await page.evaluate(() => localStorage.setItem('qx_sinav', '{bozuk'));
+  await app.openApp(page, srv.url);
+  await page.waitForFunction(() => globalThis.QXEK && globalThis.QXEK.hazir);
+  await sinavAc(page);
+  await page.waitForFunction(() => document.getElementById('msg').textContent.includes('okunamadı'));
+  assert.equal(await page.textContent('#msg'), 'Kayıtlı sınav okunamadı; yeni bir sınavla açıldı.');
+  assert.equal(await page.evaluate(() => localStorage.getItem('qx_sinav')), '{bozuk');
+  assert.equal(await page.locator('#qlist .svSoru').count(), 10);
+});
+
+test('a suggested exam handed over by the similar-document flow opens on the booklet-A paper', async () => {
+  const { page } = br;
+  const sorular = [];
+  for (let i = 1; i <= 33; i++) sorular.push({ tip: i % 3 ? 'test' : 'klasik', metin: 'Soru ' + i, secenekler: ['A) bir', 'B) iki', 'C) üç', 'D) dört'], dogru: 'B', cevap: 'Yanıt ' + i });
+  const mesaj = await page.evaluate((s) => modul('SV').benzerdenSinav({ tur: 'sinav', ders: 'Fen Bilimleri', sinif: '6', secenek: 4, sorular: s }), sorular);
+  assert.equal(mesaj, '30 soruluk yeni sınav oluşturuldu (aynı yapı ve kazanımlar, yeni sorular). Yapay zekâ önerisi, kontrol ediniz.');
+  assert.equal(await page.textContent('#msg'), mesaj);
+  assert.equal(await page.evaluate(() => globalThis.cur.id), 'sv_kagitA');
+  assert.match(await page.textContent('#doc h1'), /FEN BİLİMLERİ DERSİ 1\. YAZILI SINAVI – A KİTAPÇIĞI/);
+  const kayit = await page.evaluate(() => JSON.parse(localStorage.getItem('qx_sinav')));
+  assert.equal(kayit.sorular.length, 30);
+  assert.equal(kayit.tur, 'karisik');
+  assert.equal(kayit.sinif, '6. sınıf');
+  assert.ok(kayit.sorular.every((x) => x.ai === 1));
+  assert.ok(kayit.sorular.filter((x) => x.tip === 'test').every((x) => x.sec[['A', 'B', 'C', 'D'].indexOf(x.dogru)] === 'iki'));
+  assert.equal(await page.locator('.svAi').count(), 30);
+
+  const bos = await page.evaluate(() => modul('SV').benzerdenSinav({ tur: 'sinav', sorular: [] }));
+  assert.equal(bos, 'Yanıtta soru bulunamadı; sınav oluşturulmadı.');
+  assert.equal((await page.evaluate(() => JSON.parse(localStorage.getItem('qx_sinav')))).sorular.length, 30, 'nothing lost');
+  assert.deepEqual(br.errors, []);
+});
