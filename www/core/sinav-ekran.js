@@ -359,10 +359,14 @@
     onizle();
   }
 
-  function yukle() {
-    if (sv) return;
+  // Opening from the side list reads the stored exam again (a restore or a sync may have
+  // changed it); switching outputs keeps the one on screen.
+  function yukle(tazele) {
+    if (sv && !tazele) return;
     var r = SV.oku();
     sv = r.sv || SV.yeni();
+    // Under equal distribution the points follow the questions, whatever was stored.
+    if (sv.dagitim === 'esit') SV.esitDagit(sv);
     if (r.hata) {
       // The unreadable text stays stored until the teacher changes the exam.
       setTimeout(function () { msg('Kayıtlı sınav okunamadı; yeni bir sınavla açıldı.', true); }, 0);
@@ -379,7 +383,7 @@
   SV.ac = function (key) {
     h = G.h;
     msg = G.msg;
-    yukle();
+    yukle(!key);
     if (key === 'perf') { if (perfAc()) return; key = null; }
     var KZ = G.modul('KZ');
     if (KZ && KZ.profDers && KZ.profDers(sv, P())) kaydet();
@@ -422,7 +426,7 @@
     });
   }
   G.selSar('__svSel', function (onceki, args) {
-    if (args[0] === ID) return SV.ac();
+    if (args[0] === ID) { ayar = null; return SV.ac(); }
     return onceki.apply(this, args);
   });
 })(window);
