@@ -1,8 +1,9 @@
 'use strict';
 /* global document -- code run inside the page */
 // Account and synchronisation: two real Chromium profiles signed in to a real pelmira-servis
-// process (SQLite), converging both ways; wrong password, deleted account, a service that
-// stops in the middle, the delete button's 3 s, and a build without a configured service.
+// process, converging both ways, on SQLite and again on PostgreSQL when a throw-away cluster
+// can be made; wrong password, deleted account, a service that stops in the middle, the
+// delete button's 3 s, and a build without a configured service.
 const test = require('node:test');
 const assert = require('node:assert/strict');
 const { spawn } = require('node:child_process');
@@ -15,16 +16,42 @@ const SERVIS = path.join(app.ROOT, 'build', 'pelmira-servis');
 const PORT = 8787;
 const BASE = `http://127.0.0.1:${PORT}`;
 
-function servisBaslat(dir) {
+// The service on SQLite, or on PostgreSQL when `pg` carries a throw-away cluster's settings.
+function servisBaslat(dir, pg) {
+  const db = pg ? 'postgresql://' : 'sqlite:' + path.join(dir, 's.db');
   return new Promise((resolve, reject) => {
-    const child = spawn(SERVIS, ['--host', '127.0.0.1', '--port', String(PORT), '--db', 'sqlite:' + path.join(dir, 's.db'),
-      '--data', path.join(dir, 'data')], { stdio: ['ignore', 'ignore', 'pipe'] });
+    const child = spawn(SERVIS, ['--host', '127.0.0.1', '--port', String(PORT), '--db', db,
+      '--data', path.join(dir, 'data')], { stdio: ['ignore', 'ignore', 'pipe'], env: { ...process.env, ...(pg ? pg.env : {}) } });
     let err = '';
     child.stderr.on('data', (d) => {
       err += d;
       if (/dinliyor/.test(err)) resolve({ child, log: () => err, stop: () => new Promise((r) => { child.once('exit', r); child.kill('SIGTERM'); }) });
     });
     child.on('exit', (c) => reject(new Error('pelmira-servis exited ' + c + ': ' + err)));
+  });
+}
+
+// A throw-away PostgreSQL cluster (Debian's pg_virtualenv) that outlives service restarts: the
+// wrapper prints its settings and waits; ending the wait drops the cluster. Null, with the
+// reason, when none can be started here.
+function pgKumesi() {
+  return new Promise((resolve) => {
+    const child = spawn('pg_virtualenv', ['-o', 'fsync=off', 'sh', '-c', 'echo "PID=$$"; env | grep "^PG"; echo PG_READY; exec sleep 3600'],
+      { stdio: ['ignore', 'pipe', 'pipe'] });
+    let out = '';
+    child.on('error', () => resolve({ neden: 'pg_virtualenv is not installed (Debian postgresql-common)' }));
+    child.on('exit', (c) => resolve({ neden: 'pg_virtualenv could not start a cluster (exit ' + c + ')' }));
+    child.stdout.on('data', (d) => {
+      out += d;
+      if (!/PG_READY/.test(out)) return;
+      const env = {};
+      for (const m of out.matchAll(/^(PG[A-Z]+)=(.*)$/gm)) env[m[1]] = m[2];
+      const bekleyen = Number(/^PID=(\d+)$/m.exec(out)[1]);
+      resolve({
+        env,
+        stop: () => new Promise((r) => { child.once('exit', r); process.kill(bekleyen, 'SIGTERM'); }),
+      });
+    });
   });
 }
 
@@ -66,13 +93,13 @@ async function esitle(page) {
   await page.waitForSelector('#work > *');
 }
 
-test('two devices converge through a real service; sessions end with "Oturum"', { timeout: 240000 }, async (t) => {
+async function ikiCihaz(t, pg) {
   assert.ok(fs.existsSync(SERVIS), 'build/pelmira-servis is built');
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'pelmira-servis-e2e-'));
   fs.mkdirSync(path.join(dir, 'data'));
   const meb = { ...require('../../www/data/meb-veri.js'), versiyon: 5, yayin: '2026-12-01' };
   fs.writeFileSync(path.join(dir, 'data', 'meb-guncel.json'), JSON.stringify(meb));
-  let svc = await servisBaslat(dir);
+  let svc = await servisBaslat(dir, pg);
   const srv = await app.startServer();
   const a = await app.launchBrowser();
   const b = await app.launchBrowser({ width: 390, height: 844 });
@@ -143,7 +170,7 @@ test('two devices converge through a real service; sessions end with "Oturum"', 
   await a.page.click('#xjSync');
   assert.match(await durum(a.page, /hatası/), /^Eşitleme hatası: Sunucuya ulaşılamadı/);
   assert.match(await a.page.textContent('#xjStat'), /ayse\.nur/, 'still signed in');
-  svc = await servisBaslat(dir);
+  svc = await servisBaslat(dir, pg);
   await esitle(a.page);
   await esitle(b.page);
   assert.equal(await oku(b.page, 'qx_f_kesinti'), '"servis yokken"');
@@ -171,6 +198,15 @@ test('two devices converge through a real service; sessions end with "Oturum"', 
   // Nothing secret reached the service's log.
   for (const s of ['uzun-bir-sifre', 'servis yokken', 'A cihazında', kayit.token]) assert.ok(!svc.log().includes(s), s);
   assert.deepEqual([...a.errors, ...b.errors], []);
+}
+
+test('two devices converge through a real service (SQLite); sessions end with "Oturum"', { timeout: 240000 }, (t) => ikiCihaz(t, null));
+
+test('the same two devices against PostgreSQL', { timeout: 300000 }, async (t) => {
+  const pg = await pgKumesi();
+  if (!pg.env) { t.skip('PostgreSQL skipped: ' + pg.neden); return; }
+  // The cluster goes after the browsers and the service (the test's own clean-up).
+  try { await ikiCihaz(t, pg); } finally { t.after(() => pg.stop()); }
 });
 
 test('without a configured service the panel says so and nothing is sent', async (t) => {
