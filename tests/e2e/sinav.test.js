@@ -5,6 +5,7 @@
 const test = require('node:test');
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
+const http = require('node:http');
 const { execFileSync } = require('node:child_process');
 const app = require('./lib/app');
 
@@ -191,5 +192,138 @@ test('a suggested exam handed over by the similar-document flow opens on the boo
   const bos = await page.evaluate(() => modul('SV').benzerdenSinav({ tur: 'sinav', sorular: [] }));
   assert.equal(bos, 'Yanıtta soru bulunamadı; sınav oluşturulmadı.');
   assert.equal((await page.evaluate(() => JSON.parse(localStorage.getItem('qx_sinav')))).sorular.length, 30, 'nothing lost');
+  assert.deepEqual(br.errors, []);
+});
+
+// A fake suggestion service in the test's own network namespace; it records every request.
+function sahteServis(yanit) {
+  const istekler = [];
+  const srv = http.createServer((req, res) => {
+    const cors = { 'Access-Control-Allow-Origin': '*', 'Access-Control-Allow-Headers': 'content-type', 'Access-Control-Allow-Methods': 'POST' };
+    if (req.method === 'OPTIONS') { res.writeHead(204, cors); res.end(); return; }
+    let govde = '';
+    req.on('data', (d) => { govde += d; });
+    req.on('end', () => {
+      const j = JSON.parse(govde);
+      istekler.push({ yol: req.url, j });
+      const [durum, cevap] = yanit(j, req.url);
+      res.writeHead(durum, Object.assign({ 'Content-Type': 'application/json' }, cors));
+      res.end(JSON.stringify(cevap));
+    });
+  });
+  return new Promise((r) => srv.listen(0, '127.0.0.1', () => r({ istekler, url: 'http://127.0.0.1:' + srv.address().port, kapat: () => new Promise((k) => srv.close(k)) })));
+}
+
+// The private network namespace has no route out, so the browser reports being offline; the
+// tests say which state the page should see.
+const cevrimici = (page, v) => page.evaluate((x) => Object.defineProperty(globalThis.Navigator.prototype, 'onLine', { configurable: true, get: () => x }), v);
+
+const mesaj = async (page, parca) => {
+  await page.waitForFunction((p) => document.getElementById('msg') && document.getElementById('msg').textContent.includes(p), parca);
+  return page.textContent('#msg');
+};
+
+test('question suggestions: the whole exam in batches of eight, one question, refusals and no service', async (t) => {
+  const { page } = br;
+  let durum = 200;
+  const fs2 = await sahteServis((j) => [durum, durum === 200 ? { sorular: j.sorular.map((x) => ({ metin: 'Önerilen: ' + x.kazanim, cevap: 'Beklenen' })) } : {}]);
+  t.after(fs2.kapat);
+  const sorular = [];
+  for (let i = 1; i <= 10; i++) sorular.push({ tip: 'klasik', metin: '', kazanim: 'Çıktı ' + i });
+  sorular.push({ tip: 'klasik', metin: '' });
+  await page.evaluate((s) => localStorage.setItem('qx_sinav', JSON.stringify({ tur: 'klasik', ders: 'Tarih', sinif: '9-A', sorular: s })), sorular);
+  await sinavAc(page);
+  await page.evaluate((u) => { globalThis.SERVIS.AYAR.ONERI_ANA = u; }, fs2.url);
+  await cevrimici(page, false);
+  await page.click('#kzTum');
+  assert.equal(await mesaj(page, 'İnternet'), 'İnternet bağlantısı yok. Soru önerisi için internet gerekir; kazanım seçimi internetsiz çalışır.');
+  assert.equal(fs2.istekler.length, 0);
+  await cevrimici(page, true);
+  await page.click('#kzTum');
+  assert.equal(await mesaj(page, 'önerildi'), '10 soru önerildi. Yapay zekâ önerisidir, her soruyu kontrol ediniz.');
+  assert.deepEqual(fs2.istekler.map((r) => [r.yol, r.j.sorular.length]), [['/api/sinav/oner', 8], ['/api/sinav/oner', 2]]);
+  assert.deepEqual(fs2.istekler[0].j.sorular[0], { tip: 'klasik', secenek: 4, kazanim: 'Çıktı 1', unite: '' });
+  assert.equal(fs2.istekler[0].j.ders, 'Tarih');
+  const kayit = await page.evaluate(() => JSON.parse(localStorage.getItem('qx_sinav')));
+  assert.equal(kayit.sorular[9].metin, 'Önerilen: Çıktı 10');
+  assert.equal(kayit.sorular[10].metin, '', 'a question without outcome is not sent');
+  assert.equal(await page.locator('.svAi').count(), 10);
+
+  // All filled: the first press asks, the second overwrites.
+  await page.click('#kzTum');
+  assert.equal(await page.textContent('#kzTum'), 'Tüm sorular dolu – üzerine yazmak için tekrar basın');
+  assert.equal(fs2.istekler.length, 2);
+
+  const soruOner = '#qlist .svSoru >> nth=10 >> button:has-text("Soru öner")';
+  await page.click(soruOner);
+  assert.equal(await mesaj(page, 'önce'), '11. soru için önce öğrenme çıktısı seçin.');
+  await page.fill('#qlist .svSoru >> nth=10 >> input[placeholder^="Önce yukarıdan"]', 'Elle yazılan çıktı');
+  durum = 500;
+  await page.click(soruOner);
+  assert.equal(await mesaj(page, 'hata 500'), 'Öneri alınamadı (hata 500). Biraz sonra tekrar deneyin.');
+  assert.equal(await page.textContent(soruOner), 'Soru öner');
+  durum = 200;
+  await page.click(soruOner);
+  assert.equal(await mesaj(page, '11. soru önerildi'), '11. soru önerildi. Yapay zekâ önerisidir, kontrol ediniz.');
+
+  const once = fs2.istekler.length;
+  await page.evaluate(() => { globalThis.SERVIS.AYAR.ONERI_ANA = ''; });
+  await page.click('#qlist .svSoru >> nth=0 >> button:has-text("Soru öner")');
+  await page.waitForFunction(() => document.getElementById('msg').classList.contains('err'));
+  assert.match(await page.textContent('#msg'), /tanımlı değil/);
+  assert.equal(fs2.istekler.length, once, 'nothing is sent without an address');
+  assert.deepEqual(br.errors, []);
+});
+
+test('a practical course opens the performance task: outcomes, rubric, suggestion, Word and the way back', async (t) => {
+  const { page } = br;
+  const fs2 = await sahteServis((j) => [200, {
+    baslik: 'Koro çalışması', amac: 'Birlikte doğru tonda söyleme', yonerge: ['Isınma yapın.', 'Şarkıyı söyleyin.'], malzeme: 'Nota kâğıdı',
+    olcutler: j.kazanimlar.map((k, i) => ({ olcut: 'Ölçüt ' + (i + 1), kazanim_no: i + 1, d4: 'dört', d3: 'üç', d2: 'iki', d1: 'bir' })),
+  }]);
+  t.after(fs2.kapat);
+  await page.evaluate(() => { localStorage.setItem('qx_sinav', JSON.stringify({ tur: 'klasik', ders: 'Müzik', sorular: [] })); localStorage.removeItem('qx_perf'); });
+  const entry = page.locator('#cats button[data-id="sv_sinav"]');
+  if (!(await entry.isVisible())) await page.click('#cats .cat[data-kat="Ölçme ve Değerlendirme"] > button');
+  await entry.click();
+  await page.waitForSelector('#pfDers');
+  assert.equal(await page.evaluate(() => globalThis.cur.id), 'sv_perf');
+  assert.deepEqual([await page.inputValue('#pfDers'), await page.inputValue('#pfSinif')], ['Müzik', '7']);
+  assert.ok((await page.textContent('.pfKaz')).includes('öğrenme çıktısı listesi bulunamadı'));
+
+  await page.fill('#pfKazElle', 'Ritim kalıplarını seslendirir.\nŞarkıyı doğru tonda söyler.\n<b>Çalgı</b> kullanır.');
+  assert.equal((await page.inputValue('#pfOlc')).split('\n').length, 3);
+  assert.ok((await page.textContent('#doc')).includes('……… / 12'));
+  assert.ok((await page.textContent('#doc')).includes('<b>Çalgı</b> kullanır.'));
+  await page.fill('#pfKazElle', '1\n2\n3\n4\n5\n6\n7');
+  assert.equal(await mesaj(page, 'En fazla'), 'En fazla 6 öğrenme çıktısı seçin.');
+  assert.ok((await page.textContent('#doc')).includes('……… / 24'));
+  await page.fill('#pfKazElle', 'Ritim kalıplarını seslendirir.\nŞarkıyı doğru tonda söyler.');
+
+  await page.evaluate((u) => { globalThis.SERVIS.AYAR.ONERI_ANA = u; }, fs2.url);
+  await cevrimici(page, true);
+  await page.click('#pfAI');
+  assert.equal(await mesaj(page, 'Öneri eklendi'), 'Öneri eklendi. Yapay zekâ önerisidir; kontrol ediniz.');
+  assert.deepEqual(fs2.istekler[0], { yol: '/api/sinav/performans', j: { ders: 'Müzik', sinif: '7', kazanimlar: ['Ritim kalıplarını seslendirir.', 'Şarkıyı doğru tonda söyler.'] } });
+  assert.equal(await page.inputValue('#pfOlc'), 'Ölçüt 1 | dört | üç | iki | bir\nÖlçüt 2 | dört | üç | iki | bir');
+
+  const dl = await app.catchDownload(page, '#pfDocx');
+  assert.equal(dl.name, 'Performans_gorevi_Müzik_7.docx');
+  const metin = wordTexts(dl.file);
+  for (const p of ['MÜZİK DERSİ PERFORMANS GÖREVİ', 'Görevin adı | Koro çalışması', '2. Şarkıyı söyleyin.', 'Ölçüt 2 | 2 | dört | üç | iki | bir', 'Ölçüt puanları toplamı | ……… / 8']) {
+    assert.ok(metin.includes(p), p + '\n' + metin);
+  }
+  fs.rmSync(dl.file);
+
+  await page.selectOption('#pfSinif', '3');
+  const perf = await page.evaluate(() => JSON.parse(localStorage.getItem('qx_perf')));
+  assert.deepEqual([perf.sinif, perf.kaz, perf.olc], ['3', [], []], 'another grade empties the outcomes and the rubric');
+  assert.ok((await page.textContent('#doc')).includes('Genel gözlem notu'));
+
+  await page.click('#pfYazili');
+  await page.waitForSelector('#qlist');
+  assert.equal(await page.evaluate(() => globalThis.cur.id), 'sv_kagitA');
+  const sv = await page.evaluate(() => JSON.parse(localStorage.getItem('qx_sinav')));
+  assert.deepEqual([sv.ders, sv.prog], ['', { d: '', s: '' }]);
   assert.deepEqual(br.errors, []);
 });
