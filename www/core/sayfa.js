@@ -124,8 +124,10 @@
    *      "Bu bölüm bu pakette yok."; after-steps (student pickers, fill-from-records box)
    *   3. olcme-kutuphanesi.js, at load (__olcmeKutuphane): the assessment library screen
    *   4. planlar-ui.js, at load (__qxxSel): its wizard tools (QXX.ui.rotalar)
-   *   5. core/sinav-ekran.js, at load (__svSel): the written exam screen (sv_sinav)
-   *   6. base dispatcher below
+   *   5. addons/uyarla-ekran.js, at load (__uyarlaSel): after an ordinary form screen, the
+   *      own-sample box before the form
+   *   6. core/sinav-ekran.js, at load (__svSel): the written exam screen (sv_sinav)
+   *   7. base dispatcher below
    *
    * A module that adds a wrapper adds its line here, at its place in the chain.
    */
