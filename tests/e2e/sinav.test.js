@@ -327,3 +327,47 @@ test('a practical course opens the performance task: outcomes, rubric, suggestio
   assert.deepEqual([sv.ders, sv.prog], ['', { d: '', s: '' }]);
   assert.deepEqual(br.errors, []);
 });
+
+test('with curriculum entries the panel links the exam, lists outcomes and spreads the questions', async (t) => {
+  const { page } = br;
+  // A made-up curriculum entry for the test only; its codes are no ministry codes.
+  await page.evaluate(() => localStorage.setItem('qx_sinav', JSON.stringify({ tur: 'klasik', sorular: [1, 2, 3, 4, 5].map(() => ({ tip: 'klasik' })) })));
+  await page.evaluate(() => modul('KZ').veri({ kaynak: 'https://ornek.invalid/', yil: '2026-2027', cekilme: '2026-10-17', liste: [
+    { d: 'Ortaokul Matematik Dersi', s: '7', un: [{ a: 'Sayılar', o: [['TST.7.1.1.', 'Tam sayılarla işlem yapar.'], ['TST.7.1.2.', 'Rasyonel sayıları sıralar.']] }, { a: 'Geometri', o: [['TST.7.2.1.', 'Açıları ölçer.']] }] },
+  ] }));
+  t.after(() => page.evaluate(() => modul('KZ').veri(globalThis.TYMMK)));
+  await sinavAc(page);
+  // The profile (Matematik, 7-B) links the exam once, filling the empty course and class.
+  assert.deepEqual([await page.inputValue('#kzDers'), await page.inputValue('#kzSinif')], ['Matematik', '7']);
+  assert.deepEqual([await page.inputValue('[name=sv_ders]'), await page.inputValue('[name=sv_sinif]')], ['Matematik', '7. sınıf']);
+  assert.match(await page.textContent('#kzpanel'), /2 ünite\/tema, 3 öğrenme çıktısı\. Kaynak: https:\/\/ornek\.invalid\/ \(çekilme: 2026-10-17\)/);
+
+  await page.click('#kzEkle');
+  assert.equal(await mesaj(page, 'Önce'), 'Önce listeden bir öğrenme çıktısı seçin.');
+  await page.click('#kzDagit');
+  assert.equal(await mesaj(page, 'dağılımına'), 'Önce konu-soru dağılımına kazanım ekleyin.');
+  await page.selectOption('#kzpanel select[aria-label="Ünite"]', 'Sayılar');
+  await page.click('#kzUniteEkle');
+  await page.click('#kzUniteEkle');
+  assert.equal(await page.locator('#kzdag li').count(), 2, 'an outcome is listed once');
+  await page.fill('#kzpanel input[aria-label="Kazanım ara"]', 'açı');
+  // The unit filter keeps only Sayılar; the search finds nothing there.
+  assert.equal(await page.locator('#kzpanel select[aria-label="Öğrenme çıktısı"] option').count(), 1);
+  await page.selectOption('#kzpanel select[aria-label="Ünite"]', '');
+  await page.fill('#kzpanel input[aria-label="Kazanım ara"]', 'açı');
+  await page.selectOption('#kzpanel select[aria-label="Öğrenme çıktısı"]', { label: 'TST.7.2.1. Açıları ölçer.' });
+  await page.click('#kzEkle');
+  assert.equal(await page.locator('#kzdag li').count(), 3);
+  await page.fill('#kzdag li >> nth=2 >> input', '1');
+  await page.click('#kzDagit');
+  assert.equal(await mesaj(page, 'dağıtıldı'), '5 soru 3 öğrenme çıktısına dağıtıldı.');
+  const sv = await page.evaluate(() => JSON.parse(localStorage.getItem('qx_sinav')));
+  assert.deepEqual(sv.sorular.map((x) => x.kazanim), ['TST.7.1.1. Tam sayılarla işlem yapar.', 'TST.7.1.1. Tam sayılarla işlem yapar.',
+    'TST.7.1.2. Rasyonel sayıları sıralar.', 'TST.7.1.2. Rasyonel sayıları sıralar.', 'TST.7.2.1. Açıları ölçer.']);
+  assert.deepEqual(sv.prog, { d: 'Matematik', s: '7' });
+  // The question's own picker sets its outcome and unit.
+  await page.selectOption('#qlist .svSoru >> nth=0 >> select[aria-label="Öğrenme çıktısı"]', { label: 'TST.7.1.2. Rasyonel sayıları sıralar.' });
+  const ilk = await page.evaluate(() => JSON.parse(localStorage.getItem('qx_sinav')).sorular[0]);
+  assert.deepEqual([ilk.kazanim, ilk.unite], ['TST.7.1.2. Rasyonel sayıları sıralar.', 'Sayılar']);
+  assert.deepEqual(br.errors, []);
+});

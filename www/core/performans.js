@@ -30,8 +30,8 @@ var PF = (function (G) {
   ];
   var IPUCU = {
     ilk: 'İlkokulda öğrencinin gelişimi gözlem formları, oyun temelli değerlendirme ve göreve dayalı araçlarla izlenir; puan verilmez. Bu nedenle dereceli puanlama anahtarı gözlem düzeyleri olarak yazılmıştır (Okul Öncesi Eğitim ve İlköğretim Kurumları Yönetmeliği).',
-    orta: 'Ortaokulda Ortaöğretim ve ortaokullar için ölçme ve değerlendirme yönetmeliği uygulanır: hangi derslerde uygulamalı sınav yapılacağına, sınavın biçimine, sayısına ve süresine zümre karar verir, okul müdürü onaylar. Kılavuz, uygulamalı derslerin sınavlarında bütün şubelerde aynı öğrenme çıktılarının kullanılmasını ister. Yazılı sınavı dışlayan bir kural bulunmadığından zümre kararınıza bakınız.',
-    lise: 'Ortaöğretimde başarı, dersin özelliğine göre yazılı ya da uygulamalı sınavlar, performans çalışmaları ve projelerle belirlenir; seçilen araç için dereceli puanlama anahtarı kullanılır. Uygulamalı sınavlara zümre karar verir, okul müdürü onaylar. Yazılı sınavı dışlayan bir kural bulunmadığından zümre kararınıza bakınız.',
+    orta: 'Ortaokulda ölçme ve değerlendirme Okul Öncesi Eğitim ve İlköğretim Kurumları Yönetmeliğine göre yapılır: hangi derslerde uygulamalı sınav yapılacağına, sınavın biçimine, sayısına ve süresine zümre karar verir, okul müdürü onaylar. Kılavuz, uygulamalı derslerin sınavlarında bütün şubelerde aynı öğrenme çıktılarının kullanılmasını ister. Yazılı sınavı dışlayan bir kural bulunmadığından zümre kararınıza bakınız.',
+    lise: 'Ortaöğretimde başarı, Ortaöğretim Kurumları Yönetmeliği uyarınca dersin özelliğine göre yazılı ya da uygulamalı sınavlar, performans çalışmaları ve projelerle belirlenir; seçilen araç için dereceli puanlama anahtarı kullanılır. Uygulamalı sınavlara zümre karar verir, okul müdürü onaylar. Yazılı sınavı dışlayan bir kural bulunmadığından zümre kararınıza bakınız.',
   };
 
   function yalin(ad) { return s(ad).trim().replace(/^(Ortaokul|İlkokul)\s+/, ''); }
