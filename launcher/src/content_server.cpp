@@ -27,25 +27,21 @@ const char* const kCleanerWorker =
 
 static const char* const kTextPlain = "text/plain; charset=utf-8";
 
-static bool sameName(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && asciiLower(a) == asciiLower(b);
-}
-
 std::string Request::header(std::string_view name) const {
     for (auto& [k, v] : headers)
-        if (sameName(k, name)) return v;
+        if (sameNoCase(k, name)) return v;
     return {};
 }
 
 std::string Reply::header(std::string_view name) const {
     for (auto& [k, v] : headers)
-        if (sameName(k, name)) return v;
+        if (sameNoCase(k, name)) return v;
     return {};
 }
 
 void Reply::set(std::string_view name, std::string value) {
     for (auto& [k, v] : headers)
-        if (sameName(k, name)) {
+        if (sameNoCase(k, name)) {
             v = std::move(value);
             return;
         }
@@ -53,7 +49,7 @@ void Reply::set(std::string_view name, std::string value) {
 }
 
 void Reply::remove(std::string_view name) {
-    std::erase_if(headers, [&](auto& h) { return sameName(h.first, name); });
+    std::erase_if(headers, [&](auto& h) { return sameNoCase(h.first, name); });
 }
 
 void Reply::text(std::string s) {
@@ -131,13 +127,21 @@ bool yeniMi(std::string_view a, std::string_view b) {
 
 // Asked on every request, so surum.txt is read again only when its size or modification time
 // (to the nanosecond) differs from the last look: otherwise the answer costs one status call.
-std::string kuruluSurum(const std::string& dataDir) {
+// With ensureFolder the data folder is made when missing; a status of surum.txt that succeeds
+// shows the folder is there, so the folder itself is looked at only when that fails.
+std::string kuruluSurum(const std::string& dataDir, bool ensureFolder) {
     if (dataDir.empty()) return kVersion;
-    std::string path = pathText(u8path(dataDir) / "surum.txt");
+    std::string path = joinPath(dataDir, "surum.txt");
     plat::FileInfo info;
-    if (plat::fileInfo(path, true, info) != plat::FsError::none ||
-        info.type != plat::FileInfo::Type::regular)
+    if (plat::FsError e = plat::fileInfo(path, true, info); e != plat::FsError::none) {
+        if (ensureFolder && e == plat::FsError::missing &&
+            plat::fileInfo(dataDir, true, info) == plat::FsError::missing) {
+            std::error_code ec;
+            fs::create_directories(u8path(dataDir), ec);
+        }
         return kVersion;
+    }
+    if (info.type != plat::FileInfo::Type::regular) return kVersion;
     static std::mutex lock;
     static struct {
         std::string path;
@@ -159,23 +163,22 @@ std::string kuruluSurum(const std::string& dataDir) {
     return version;
 }
 
-static bool present(const fs::path& p) {
+static bool present(const std::string& p) {
     plat::FileInfo info;
-    return plat::fileInfo(pathText(p), true, info) == plat::FsError::none;
+    return plat::fileInfo(p, true, info) == plat::FsError::none;
 }
 
-std::string diskWWW(const std::string& dataDir) {
-    if (!yeniMi(kuruluSurum(dataDir), kVersion)) return {};
-    fs::path dir = u8path(dataDir) / "www";
-    if (present(dir / "index.html") && present(dir / "paket.js")) return pathText(dir);
+std::string diskWWW(const std::string& dataDir, bool ensureFolder) {
+    if (!yeniMi(kuruluSurum(dataDir, ensureFolder), kVersion)) return {};
+    std::string dir = joinPath(dataDir, "www");
+    if (present(joinPath(dir, "index.html")) && present(joinPath(dir, "paket.js"))) return dir;
     return {};
 }
 
 std::optional<std::string> rehberlikPaketiMi(const std::string& folder) {
-    fs::path dir = u8path(folder);
-    if (!present(dir / "index.html")) return std::string("Pakette www/index.html yok");
+    if (!present(joinPath(folder, "index.html"))) return std::string("Pakette www/index.html yok");
     std::string paket;
-    if (!readSmallFile(pathText(dir / "paket.js"), paket))
+    if (!readSmallFile(joinPath(folder, "paket.js"), paket))
         return std::string("Pakette www/paket.js yok");
     if (paket.find("\"tur\": \"sinif\"") == std::string::npos)
         return std::string("Paket ") + kProduct + " için değil (paket.js tur ≠ sinif)";
@@ -222,8 +225,7 @@ std::string typeByExtension(std::string_view name) {
 }
 
 static bool startsNoCase(std::string_view s, std::string_view prefix) {
-    return s.size() >= prefix.size() &&
-           asciiLower(s.substr(0, prefix.size())) == asciiLower(prefix);
+    return s.size() >= prefix.size() && sameNoCase(s.substr(0, prefix.size()), prefix);
 }
 
 std::string sniffType(std::string_view data) {
@@ -525,19 +527,15 @@ static std::string firstBytes(Source& src) {
 }
 
 static void serveContent(const Request& req, Reply& r, const std::string& name, const Stat& st,
-                         const Tree& tree, const std::string& rel) {
-    std::shared_ptr<Source> src;
-    Kind k = tree.open(rel, src);
-    if (k != Kind::file) return fromKind(r, k);
-
+                         std::shared_ptr<Source> src) {
     std::string type = typeByExtension(name);
     r.set("Content-Type", type.empty() ? sniffType(firstBytes(*src)) : type);
     if (st.mtime) r.set("Last-Modified", httpDate(*st.mtime));
     if (preconditionsDecide(req, r, st)) return;
 
     r.set("Accept-Ranges", "bytes");
-    r.source = src;
     r.parts = {{"", 0, src->size()}};
+    r.source = std::move(src);
     if (std::string ranges = wantedRanges(req, st); !ranges.empty()) applyRanges(r, ranges);
 }
 
@@ -565,17 +563,23 @@ static void serveFile(const Request& req, Reply& r, const std::string& path,
     if (endsWith(path, "/index.html")) return redirect(r, "./", rawQuery);
     std::string rel = path.substr(1);
     while (!rel.empty() && rel.back() == '/') rel.pop_back();
-    Stat st = tree.stat(rel);
+    std::shared_ptr<Source> src;
+    Kind opened = Kind::missing;
+    Stat st = tree.openFile(rel, src, opened);
     if (st.kind != Kind::file && st.kind != Kind::dir) return fromKind(r, st.kind);
     if (st.kind == Kind::dir) {
         if (path.back() != '/') return redirect(r, baseName(path) + "/", rawQuery);
         std::string index = rel.empty() ? "index.html" : rel + "/index.html";
-        Stat ist = tree.stat(index);
-        if (ist.kind == Kind::file) return serveContent(req, r, index, ist, tree, index);
+        Stat ist = tree.openFile(index, src, opened);
+        if (ist.kind == Kind::file) {
+            if (opened != Kind::file) return fromKind(r, opened);
+            return serveContent(req, r, index, ist, std::move(src));
+        }
         return dirListing(req, r, st, tree, rel);
     }
     if (path.back() == '/') return redirect(r, "../" + baseName(path), rawQuery);
-    serveContent(req, r, rel, st, tree, rel);
+    if (opened != Kind::file) return fromKind(r, opened);
+    serveContent(req, r, rel, st, std::move(src));
 }
 
 // Only this machine's own names for this server: a page on another site whose name was made
@@ -636,8 +640,7 @@ Reply route(const Request& req, const ServerContext& ctx) {
         r.body.bytes = kCleanerWorker;
         return r;
     }
-    std::string dir = ctx.dataDir ? ctx.dataDir() : std::string();
-    std::string over = dir.empty() ? std::string() : diskWWW(dir);
+    std::string over = ctx.dataDir.empty() ? std::string() : diskWWW(ctx.dataDir, true);
     if (!over.empty()) {
         DiskTree disk(over);
         serveFile(req, r, path, rawQuery, disk);

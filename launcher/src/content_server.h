@@ -53,8 +53,9 @@ struct Reply {
 };
 
 struct ServerContext {
-    // Computes (and re-creates) the data folder; asked anew on every request.
-    std::function<std::string()> dataDir;
+    // The data folder; every request checks that it is there (making it when missing) and
+    // chooses the installed copy in it or the built-in tree anew.
+    std::string dataDir;
     const Tree* builtin = nullptr;
 };
 
@@ -71,9 +72,10 @@ extern const char* const kCleanerWorker;
 // Is version a newer than b, comparing "."-separated numbers.
 bool yeniMi(std::string_view a, std::string_view b);
 // The installed version named by surum.txt in the data folder; the built-in one when unreadable.
-std::string kuruluSurum(const std::string& dataDir);
+// With ensureFolder a missing data folder is made (the content server asks so on each request).
+std::string kuruluSurum(const std::string& dataDir, bool ensureFolder = false);
 // The override folder to serve from, or "" for the built-in files.
-std::string diskWWW(const std::string& dataDir);
+std::string diskWWW(const std::string& dataDir, bool ensureFolder = false);
 // Checks that a folder looks like this edition's update; the error text, or nothing when fine.
 std::optional<std::string> rehberlikPaketiMi(const std::string& folder);
 

@@ -1,6 +1,7 @@
 #include "http_server.h"
 
 #include <algorithm>
+#include <array>
 #include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/write.hpp>
@@ -44,6 +45,8 @@ struct HttpServer::Impl : std::enable_shared_from_this<HttpServer::Impl> {
 constexpr std::size_t kFileChunk = 64 * 1024;
 // Bytes already in memory go out in pieces of this size, each with its own send deadline.
 constexpr std::size_t kMemoryPiece = 256 * 1024;
+// Stretches of a file up to this size are read into the gathering buffer rather than a chunk.
+constexpr std::size_t kSmallPiece = 16 * 1024;
 // Room for a request head and the small body a request may carry.
 constexpr std::size_t kReadBuffer = 64 * 1024;
 
@@ -135,30 +138,44 @@ class Session : public std::enable_shared_from_this<Session> {
     void send(Reply r, unsigned version, bool keepAlive, bool head) {
         reply_ = std::move(r);
         keepAlive_ = keepAlive;
-        res_ = {};
-        res_.version(version);
-        res_.result(reply_.status);
-        for (auto& [k, v] : reply_.headers) res_.insert(k, v);
-        res_.keep_alive(keepAlive);
         bool noBody = reply_.status == 304 || reply_.status == 204 || reply_.status < 200;
-        if (!noBody) res_.content_length(reply_.bodySize());
+        writeHead(version, noBody);
         sendBody_ = !head && !noBody;
         part_ = 0;
         inHead_ = true;
         done_ = 0;
-        serializer_.emplace(res_);
-        stream_.expires_after(limits().send);
-        http::async_write_header(stream_, *serializer_,
-                                 [self = shared_from_this()](beast::error_code ec, std::size_t) {
-                                     if (ec) return self->shutdown();
-                                     if (!self->sendBody_) return self->finish();
-                                     self->writeNext();
-                                 });
+        writeNext();
+    }
+
+    // The status line and the headers into out_, to go out with the first piece of the body.
+    void writeHead(unsigned version, bool noBody) {
+        out_.clear();
+        out_ += version == 10 ? "HTTP/1.0 " : "HTTP/1.1 ";
+        out_ += std::to_string(reply_.status);
+        out_ += ' ';
+        out_ += http::obsolete_reason(http::int_to_status(reply_.status));
+        out_ += "\r\n";
+        for (auto& [k, v] : reply_.headers) {
+            out_ += k;
+            out_ += ": ";
+            out_ += v;
+            out_ += "\r\n";
+        }
+        if (!noBody) {
+            out_ += "Content-Length: ";
+            out_ += std::to_string(reply_.bodySize());
+            out_ += "\r\n";
+        }
+        // HTTP/1.1 keeps a connection unless told otherwise, HTTP/1.0 closes it.
+        if (version >= 11 && !keepAlive_) out_ += "Connection: close\r\n";
+        if (version < 11 && keepAlive_) out_ += "Connection: keep-alive\r\n";
+        out_ += "\r\n";
     }
 
     // The body goes out piece by piece: each part's heading, then its stretch of the file,
     // from memory as it is or read from disk one chunk at a time. Other connections are
-    // served between the pieces.
+    // served between the pieces. Headings and small pieces are gathered in out_ and leave
+    // with the next piece, so a small answer is one write.
     void writeNext() {
         const std::vector<BodyPart>* parts = &reply_.parts;
         std::optional<std::string_view> memory;
@@ -169,11 +186,11 @@ class Session : public std::enable_shared_from_this<Session> {
             whole_[0] = {"", 0, reply_.body.bytes.size()};
             parts = &whole_;
         }
-        while (part_ < parts->size()) {
+        while (sendBody_ && part_ < parts->size()) {
             const BodyPart& p = (*parts)[part_];
             if (inHead_) {
                 inHead_ = false;
-                if (!p.head.empty()) return write(net::buffer(p.head));
+                out_ += p.head;
             }
             if (done_ < p.length) {
                 std::uint64_t at = p.offset + done_;
@@ -181,14 +198,28 @@ class Session : public std::enable_shared_from_this<Session> {
                     std::min<std::uint64_t>(p.length - done_, memory ? kMemoryPiece : kFileChunk));
                 done_ += want;
                 if (memory) return write(net::buffer(memory->data() + at, want));
-                if (!chunk_) chunk_.reset(new char[kFileChunk]);
+                char* into;
+                std::size_t base = out_.size();
+                bool small = want <= kSmallPiece;
+                if (small) {
+                    out_.resize(base + want);
+                    into = out_.data() + base;
+                } else {
+                    if (!chunk_) chunk_.reset(new char[kFileChunk]);
+                    into = chunk_.get();
+                }
                 std::size_t got = 0;
                 while (got < want) {
-                    auto n = reply_.source->readAt(at + got, chunk_.get() + got, want - got);
+                    auto n = reply_.source->readAt(at + got, into + got, want - got);
                     // The file shrank or broke while being sent: the promised length cannot
                     // be kept, so the connection ends here.
                     if (n <= 0) return shutdown();
                     got += static_cast<std::size_t>(n);
+                }
+                if (small) {
+                    // Small stretches gather up to a full chunk before they are sent.
+                    if (out_.size() < kFileChunk) continue;
+                    return write({});
                 }
                 return write(net::buffer(chunk_.get(), got));
             }
@@ -196,22 +227,27 @@ class Session : public std::enable_shared_from_this<Session> {
             inHead_ = true;
             done_ = 0;
         }
+        if (!out_.empty()) return write({});
         finish();
     }
 
+    // out_ (when anything is gathered there) and then b, in one write.
     void write(net::const_buffer b) {
         stream_.expires_after(limits().send);
-        net::async_write(stream_, b,
+        std::array<net::const_buffer, 2> both{net::buffer(out_), b};
+        net::async_write(stream_, both,
                          [self = shared_from_this()](beast::error_code ec, std::size_t) {
                              if (ec) return self->shutdown();
+                             self->out_.clear();
                              self->writeNext();
                          });
     }
 
     void finish() {
         reply_ = Reply{};
-        serializer_.reset();
         chunk_.reset();
+        // out_ stays for the next answer unless a large one made it large.
+        if (out_.capacity() > 2 * kFileChunk) out_ = std::string();
         if (!keepAlive_) return shutdown();
         awaitNext();
     }
@@ -228,9 +264,8 @@ class Session : public std::enable_shared_from_this<Session> {
     std::shared_ptr<HttpServer::Impl> srv_;
     unsigned short port_ = 0;
     std::optional<http::request_parser<http::string_body>> parser_;
-    http::response<http::empty_body> res_;
-    std::optional<http::response_serializer<http::empty_body>> serializer_;
     Reply reply_;
+    std::string out_;
     std::vector<BodyPart> whole_ = {BodyPart{}};
     bool keepAlive_ = false, sendBody_ = false, inHead_ = true;
     std::size_t part_ = 0;

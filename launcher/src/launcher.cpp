@@ -129,7 +129,7 @@ int ordinaryStart() {
         }
     }
 
-    LocalServer server(ServerContext{&dataDir, &builtinTree()},
+    LocalServer server(ServerContext{data, &builtinTree()},
                        [](const std::string& s) { logfile::line(s); });
     unsigned short port = server.listenFirstFree(kPorts);
     if (port == 0) {

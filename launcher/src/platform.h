@@ -87,4 +87,9 @@ class InputFile {
 // Opens a regular file; anything else (folder, device, pipe) is refused as missing.
 std::unique_ptr<InputFile> openInput(const std::string& path, FsError* err);
 
+// Opens a regular file whose own name is not a link (links above it are not looked at). When
+// the name is there but is something else (a folder, a device, a pipe), nothing is opened,
+// *err is none and info says what it is; a link, like any other failure, is an error.
+std::unique_ptr<InputFile> openUnlinked(const std::string& path, FileInfo& info, FsError* err);
+
 }  // namespace plat

@@ -244,4 +244,26 @@ std::unique_ptr<InputFile> openInput(const std::string& path, FsError* err) {
     return std::make_unique<PosixInput>(fd, info);
 }
 
+std::unique_ptr<InputFile> openUnlinked(const std::string& path, FileInfo& info, FsError* err) {
+    // One open and one status call: no link is followed, and a pipe cannot stall the server.
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW);
+    if (fd < 0) {
+        if (err) *err = fsError(errno);
+        return nullptr;
+    }
+    struct stat st;
+    if (::fstat(fd, &st) != 0) {
+        ::close(fd);
+        if (err) *err = FsError::other;
+        return nullptr;
+    }
+    fromStat(st, info);
+    if (err) *err = FsError::none;
+    if (info.type != FileInfo::Type::regular) {
+        ::close(fd);
+        return nullptr;
+    }
+    return std::make_unique<PosixInput>(fd, info);
+}
+
 }  // namespace plat

@@ -309,4 +309,14 @@ std::unique_ptr<InputFile> openInput(const std::string& path, FsError* err) {
     return std::make_unique<WinInput>(h, info);
 }
 
+std::unique_ptr<InputFile> openUnlinked(const std::string& path, FileInfo& info, FsError* err) {
+    FsError e = fileInfo(path, false, info);
+    if (e == FsError::none && info.type == FileInfo::Type::link) e = FsError::unusable;
+    if (e != FsError::none || info.type != FileInfo::Type::regular) {
+        if (err) *err = e;
+        return nullptr;
+    }
+    return openInput(path, err);
+}
+
 }  // namespace plat

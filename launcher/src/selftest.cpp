@@ -41,12 +41,7 @@ int kendiniDene(std::ostream& out, const TableTree& builtin, const std::string& 
 
     ServerContext ctx;
     ctx.builtin = &builtin;
-    // The data folder is given already computed; re-creating it per request keeps the rule.
-    ctx.dataDir = [dataDir] {
-        std::error_code ec;
-        std::filesystem::create_directories(u8path(dataDir), ec);
-        return dataDir;
-    };
+    ctx.dataDir = dataDir;
     LocalServer server(std::move(ctx), [](const std::string& s) { logfile::line(s); });
     if (!server.listen(0)) {
         c.line(false, "dinleme");

@@ -9,7 +9,7 @@ namespace pelmira {
 
 // No window, no log file and no single-instance check: the caller started us on purpose.
 int yalnizSunucu(std::ostream& out) {
-    LocalServer server(ServerContext{&dataDir, &builtinTree()},
+    LocalServer server(ServerContext{dataDir(), &builtinTree()},
                        [](const std::string& s) { logfile::line(s); });
     unsigned short port = server.listenFirstFree(kPorts);
     if (port == 0) return 0;

@@ -26,6 +26,12 @@ bool safeRelative(const std::string& rel) {
     return true;
 }
 
+Stat Tree::openFile(const std::string& rel, std::shared_ptr<Source>& out, Kind& opened) const {
+    Stat st = stat(rel);
+    opened = st.kind == Kind::file ? open(rel, out) : Kind::missing;
+    return st;
+}
+
 TableTree::TableTree(const www::EmbeddedFile* files, std::size_t count)
     : files_(files), count_(count) {}
 
@@ -84,6 +90,7 @@ class DiskSource : public Source {
   public:
     explicit DiskSource(std::unique_ptr<plat::InputFile> f) : f_(std::move(f)) {}
     std::uint64_t size() const override { return f_->size(); }
+    std::int64_t mtimeNs() const override { return f_->mtimeNs(); }
     std::int64_t readAt(std::uint64_t offset, char* buf, std::size_t n) override {
         return f_->readAt(offset, buf, n);
     }
@@ -195,7 +202,7 @@ DiskTree::Found DiskTree::resolve(const std::string& rel) const {
     while (i < rel.size()) {
         std::size_t j = rel.find('/', i);
         if (j == std::string::npos) j = rel.size();
-        path = pathText(u8path(path) / u8path(rel.substr(i, j - i)));
+        path = joinPath(path, std::string_view(rel).substr(i, j - i));
         Kind k = step(j == rel.size());
         if (k != Kind::dir && !(k == Kind::file && j == rel.size())) {
             f.kind = k;
@@ -208,26 +215,92 @@ DiskTree::Found DiskTree::resolve(const std::string& rel) const {
     return f;
 }
 
+// Whole seconds, rounded down, as dates on the wire have them.
+static std::int64_t wholeSeconds(std::int64_t ns) {
+    return ns >= 0 ? ns / 1000000000 : -((-ns + 999999999) / 1000000000);
+}
+
 Stat DiskTree::stat(const std::string& rel) const {
     Stat st;
     Found f = resolve(rel);
     st.kind = f.kind;
     if (f.kind != Kind::file && f.kind != Kind::dir) return st;
     if (f.kind == Kind::file) st.size = f.info.size;
-    // Whole seconds, rounded down, as dates on the wire have them.
-    std::int64_t ns = f.info.mtimeNs;
-    st.mtime = ns >= 0 ? ns / 1000000000 : -((-ns + 999999999) / 1000000000);
+    st.mtime = wholeSeconds(f.info.mtimeNs);
     return st;
+}
+
+static Kind openFound(const std::string& path, std::shared_ptr<Source>& out) {
+    plat::FsError e;
+    auto in = plat::openInput(path, &e);
+    if (!in) return kindOf(e) == Kind::file ? Kind::error : kindOf(e);
+    out = std::make_shared<DiskSource>(std::move(in));
+    return Kind::file;
 }
 
 Kind DiskTree::open(const std::string& rel, std::shared_ptr<Source>& out) const {
     Found f = resolve(rel);
     if (f.kind != Kind::file) return f.kind == Kind::dir ? Kind::missing : f.kind;
-    plat::FsError e;
-    auto in = plat::openInput(f.path, &e);
-    if (!in) return kindOf(e) == Kind::file ? Kind::error : kindOf(e);
-    out = std::make_shared<DiskSource>(std::move(in));
-    return Kind::file;
+    return openFound(f.path, out);
+}
+
+Stat DiskTree::openFile(const std::string& rel, std::shared_ptr<Source>& out, Kind& opened) const {
+    Stat st;
+    // The usual case in one open and one status call: the folders above walked as always, the
+    // last name opened without following a link. A link, or anything unusual, goes the long
+    // way below.
+    if (!root_.empty() && !rel.empty() && safeRelative(rel)) {
+        auto slash = rel.rfind('/');
+        std::string dir = root_;
+        std::string_view name = rel;
+        if (slash != std::string::npos) {
+            Found above = resolve(rel.substr(0, slash));
+            if (above.kind != Kind::dir) {
+                // A file used as a folder is as missing as a missing folder.
+                st.kind = above.kind == Kind::file ? Kind::missing : above.kind;
+                opened = Kind::missing;
+                return st;
+            }
+            dir = std::move(above.path);
+            name = name.substr(slash + 1);
+        }
+        plat::FileInfo info;
+        plat::FsError e = plat::FsError::other;
+        if (auto in = plat::openUnlinked(joinPath(dir, name), info, &e)) {
+            st.kind = opened = Kind::file;
+            st.size = in->size();
+            st.mtime = wholeSeconds(in->mtimeNs());
+            out = std::make_shared<DiskSource>(std::move(in));
+            return st;
+        }
+        if (e == plat::FsError::missing ||
+            (e == plat::FsError::none && info.type == plat::FileInfo::Type::other)) {
+            // Not there, or a device, pipe or socket: never served.
+            opened = Kind::missing;
+            return st;
+        }
+        if (e == plat::FsError::none && info.type == plat::FileInfo::Type::directory) {
+            st.kind = Kind::dir;
+            st.mtime = wholeSeconds(info.mtimeNs);
+            opened = Kind::missing;
+            return st;
+        }
+    }
+    Found f = resolve(rel);
+    st.kind = f.kind;
+    opened = Kind::missing;
+    if (f.kind != Kind::file && f.kind != Kind::dir) return st;
+    st.size = f.kind == Kind::file ? f.info.size : 0;
+    st.mtime = wholeSeconds(f.info.mtimeNs);
+    if (f.kind == Kind::file) {
+        opened = openFound(f.path, out);
+        // Size and date of what was opened, should the file have changed since its status.
+        if (opened == Kind::file) {
+            st.size = out->size();
+            st.mtime = wholeSeconds(out->mtimeNs());
+        }
+    }
+    return st;
 }
 
 std::vector<DirEntry> DiskTree::list(const std::string& rel) const {

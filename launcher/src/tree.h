@@ -35,6 +35,8 @@ class Source {
     virtual std::uint64_t size() const = 0;
     // The whole content when it lies in memory already; nothing for a file on disk.
     virtual std::optional<std::string_view> memory() const { return std::nullopt; }
+    // Modification time in nanoseconds since 1970; 0 for compiled-in bytes.
+    virtual std::int64_t mtimeNs() const { return 0; }
     // Up to n bytes at offset: the count read, 0 at the end, -1 on an error.
     virtual std::int64_t readAt(std::uint64_t offset, char* buf, std::size_t n) = 0;
 };
@@ -52,6 +54,9 @@ class Tree {
     virtual Kind open(const std::string& rel, std::shared_ptr<Source>& out) const = 0;
     // Entries sorted by name.
     virtual std::vector<DirEntry> list(const std::string& rel) const = 0;
+    // stat and open in one walk of the path: what rel is, and when it is a file, the file
+    // opened into out with the outcome of opening in opened.
+    virtual Stat openFile(const std::string& rel, std::shared_ptr<Source>& out, Kind& opened) const;
 };
 
 // A table of (name, bytes) sorted by name; folders are implied by the names.
@@ -84,6 +89,8 @@ class DiskTree : public Tree {
     Stat stat(const std::string& rel) const override;
     Kind open(const std::string& rel, std::shared_ptr<Source>& out) const override;
     std::vector<DirEntry> list(const std::string& rel) const override;
+    Stat openFile(const std::string& rel, std::shared_ptr<Source>& out,
+                  Kind& opened) const override;
     const std::string& root() const { return root_; }
 
   private:

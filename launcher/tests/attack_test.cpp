@@ -38,8 +38,7 @@ struct Installed {
     LocalServer server;
     unsigned short port = 0;
     explicit Installed(ServerLimits limits = {})
-        : server(ServerContext{[this] { return data.str(); }, &testing_support::fixtureTree()},
-                 nullptr, limits) {
+        : server(ServerContext{data.str(), &testing_support::fixtureTree()}, nullptr, limits) {
         data.write("surum.txt", "999\n");
         data.write("www/index.html", "<title>Kurulu</title>");
         data.write("www/paket.js", "var QX_PAKET = {};");
@@ -177,12 +176,11 @@ TEST(Attack, OutOfDescriptorsTheProbeStillAnswersAndTheLogSaysItOnce) {
         rlimit lim{64, 64};
         setrlimit(RLIMIT_NOFILE, &lim);
         int logFd = logPipe[1];
-        LocalServer server(
-            ServerContext{[&] { return data.str(); }, &testing_support::fixtureTree()},
-            [logFd](const std::string& line) {
-                std::string l = line + "\n";
-                (void)!write(logFd, l.data(), l.size());
-            });
+        LocalServer server(ServerContext{data.str(), &testing_support::fixtureTree()},
+                           [logFd](const std::string& line) {
+                               std::string l = line + "\n";
+                               (void)!write(logFd, l.data(), l.size());
+                           });
         if (!server.listen(0)) _exit(1);
         unsigned short port = server.port();
         (void)!write(portPipe[1], &port, sizeof port);

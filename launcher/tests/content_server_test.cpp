@@ -76,7 +76,7 @@ std::map<std::string, std::string> content(std::map<std::string, std::string> mo
 class ContentServer : public ::testing::Test {
   protected:
     TempDir data;
-    ServerContext ctx{[this] { return data.str(); }, &testing_support::fixtureTree()};
+    ServerContext ctx{data.str(), &testing_support::fixtureTree()};
 };
 
 }  // namespace
@@ -161,7 +161,7 @@ TEST_F(ContentServer, ListingEscapesNames) {
     static const www::EmbeddedFile files[] = {
         {"d/\"q\".txt", x, 1}, {"d/a b&<c>.txt", x, 1}, {"d/k:l", x, 1}, {"d/z/y", x, 1}};
     TableTree tree(files, 4);
-    ServerContext c{[this] { return data.str(); }, &tree};
+    ServerContext c{data.str(), &tree};
     req.target = "/d/";
     Reply r = route(req, c);
     ASSERT_EQ(r.status, 200u);
@@ -252,4 +252,37 @@ TEST_F(ContentServer, OverrideFolderHasDatesAndConditionals) {
                    {"worker is never read from the override", "/alt/sw.js", 200, content({}),
                     std::string(kCleanerWorker)},
                });
+}
+
+// Nothing kept between requests may hide a change: the data folder is made again when it goes,
+// and a surum.txt written, rewritten (also to the same size) or removed, or an installed copy
+// losing a file, takes effect at the very next request.
+TEST_F(ContentServer, EveryRequestSeesTheDataFolderAsItIsNow) {
+    auto top = [&] { return route(asked("/"), ctx).bodyText(); };
+    auto from = [&](const char* what) {
+        std::string body = top();
+        return body.find(what) != std::string::npos ? std::string(what) : body;
+    };
+    std::filesystem::remove_all(data.path());
+    EXPECT_EQ(from("Pelmira"), "Pelmira");
+    EXPECT_TRUE(std::filesystem::is_directory(data.path()));
+
+    data.write("www/index.html", "<title>Yeni</title>");
+    data.write("www/paket.js", "x");
+    const auto surum = data.path() / "surum.txt";
+    data.write("surum.txt", "9.0.0");
+    EXPECT_EQ(from("Yeni"), "Yeni");
+    data.write("surum.txt", "1.0");
+    EXPECT_EQ(from("Pelmira"), "Pelmira");
+    // Same size, written within the same clock tick: only the time's last digits differ.
+    auto t = std::filesystem::last_write_time(surum);
+    data.write("surum.txt", "9.9");
+    std::filesystem::last_write_time(surum, t + std::chrono::nanoseconds(1));
+    EXPECT_EQ(from("Yeni"), "Yeni");
+    std::filesystem::remove(data.path() / "www" / "paket.js");
+    EXPECT_EQ(from("Pelmira"), "Pelmira");
+    data.write("www/paket.js", "x");
+    EXPECT_EQ(from("Yeni"), "Yeni");
+    std::filesystem::remove(surum);
+    EXPECT_EQ(from("Pelmira"), "Pelmira");
 }

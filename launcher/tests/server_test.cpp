@@ -24,8 +24,7 @@ namespace {
 // Our server on a system-chosen port, running on its own thread.
 struct Running {
     testing_support::TempDir data;
-    LocalServer server{
-        ServerContext{[this] { return data.str(); }, &testing_support::fixtureTree()}, nullptr};
+    LocalServer server{ServerContext{data.str(), &testing_support::fixtureTree()}, nullptr};
     unsigned short port = 0;
     Running() {
         EXPECT_TRUE(server.listen(0));
