@@ -1,7 +1,10 @@
 'use strict';
 // Large document through both renderers, against JSON.stringify of the same block list
-// measured in the same run. Run: node bench/engine-docs.js [rounds]
+// measured in the same run; and our Word writer against the npm library `docx` (development
+// dependency only) writing the same document. Run: node bench/engine-docs.js [rounds]
 const QX = require('../www/core/qx-docx.js');
+const DOCX = require('docx');
+const DOCX_SURUM = require('../package.json').devDependencies.docx;
 
 function liste() {
   const rows = [];
@@ -15,6 +18,38 @@ function liste() {
   }
   list.push(QX.imza(['Ali Kaya\nSınıf Rehber Öğretmeni', 'Ayşe Er\nOkul Müdürü']));
   return list;
+}
+
+// The same block list as a `docx` document: centred lines, headings, the table with a header
+// row, the paragraphs (line breaks kept), the two signature boxes side by side.
+function peerDocument(list) {
+  const { Document, Paragraph, TextRun, Table, TableRow, TableCell, AlignmentType, HeadingLevel, WidthType } = DOCX;
+  const runs = (x, bold) => String(x).split('\n').map((line, i) => new TextRun({ text: line, bold, break: i ? 1 : 0 }));
+  const children = [];
+  for (const b of list) {
+    if (b.t === 'center') children.push(new Paragraph({ alignment: AlignmentType.CENTER, children: runs(b.x, true) }));
+    else if (b.t === 'h1') children.push(new Paragraph({ heading: HeadingLevel.HEADING_1, alignment: AlignmentType.CENTER, children: runs(b.x, true) }));
+    else if (b.t === 'p') children.push(new Paragraph({ children: runs(b.x) }));
+    else if (b.t === 'table') {
+      const row = (cells, bold) => new TableRow({
+        children: cells.map((c) => new TableCell({ children: [new Paragraph({ children: runs(c, bold) })] })),
+      });
+      children.push(new Table({
+        width: { size: 100, type: WidthType.PERCENTAGE },
+        rows: [row(b.head, true)].concat(b.rows.map((r) => row(r, false))),
+      }));
+    } else if (b.t === 'sign') {
+      children.push(new Table({
+        width: { size: 100, type: WidthType.PERCENTAGE },
+        rows: [new TableRow({
+          children: b.names.map((n) => new TableCell({
+            children: [new Paragraph({ alignment: AlignmentType.CENTER, children: runs(n) })],
+          })),
+        })],
+      }));
+    } else throw new Error('block not mapped: ' + b.t);
+  }
+  return new Document({ sections: [{ children }] });
 }
 
 function median(a) {
@@ -47,3 +82,25 @@ console.log('blocks: ' + list.length + ', table rows: 300, paragraphs: 200, .doc
 console.log('median of ' + rounds + ' rounds (ms): toHtml ' + html.toFixed(2) + ', toDocx ' + docx.toFixed(2) +
   ', both ' + both.toFixed(2) + ', JSON.stringify ' + json.toFixed(3));
 console.log('ratio (toHtml + toDocx) / JSON.stringify: ' + (both / json).toFixed(1) + (sink ? '' : ' '));
+
+// The peer: building its document objects from the blocks and packing the file, as our
+// toDocx does both.
+(async () => {
+  for (let i = 0; i < 3; i++) sink += (await DOCX.Packer.toBuffer(peerDocument(list))).length;
+  // Alternated round by round, so that a busy moment of the machine falls on both alike.
+  const peerRounds = Math.max(7, Math.round(rounds / 2));
+  const peerTimes = [], ourTimes = [];
+  for (let r = 0; r < peerRounds; r++) {
+    let t0 = process.hrtime.bigint();
+    sink += (await DOCX.Packer.toBuffer(peerDocument(list))).length;
+    peerTimes.push(Number(process.hrtime.bigint() - t0) / 1e6);
+    t0 = process.hrtime.bigint();
+    sink += QX.toDocx(list).length;
+    ourTimes.push(Number(process.hrtime.bigint() - t0) / 1e6);
+  }
+  const peer = median(peerTimes), ours = median(ourTimes);
+  const bytes = (await DOCX.Packer.toBuffer(peerDocument(list))).length;
+  console.log(`docx ${DOCX_SURUM} (.docx bytes: ${bytes}): median of ${peerRounds} rounds ${peer.toFixed(2)} ms; ` +
+    `toDocx in the same rounds ${ours.toFixed(2)} ms`);
+  console.log(`ratio docx / toDocx: ${(peer / ours).toFixed(1)} (goal: at least 10)`);
+})().catch((e) => { console.error(e); process.exit(1); });
