@@ -160,6 +160,17 @@ function startLauncher(base = path.join(dir, 'veri')) {
   });
 }
 
+// The reference for the start time: a trivial program started and heard from the same way,
+// so that what the machine spends on starting any process is seen next to ours.
+function startEcho() {
+  const started = process.hrtime.bigint();
+  const child = spawn('/bin/echo', ['http://127.0.0.1:0/'], { stdio: ['ignore', 'pipe', 'inherit'] });
+  return new Promise((resolve, reject) => {
+    child.stdout.once('data', () => resolve(Number(process.hrtime.bigint() - started) / 1e6));
+    child.on('error', reject);
+  });
+}
+
 function rssKiB(pid) {
   const status = fs.readFileSync(`/proc/${pid}/status`, 'utf8');
   return Number(/VmRSS:\s+(\d+)/.exec(status)[1]);
@@ -172,11 +183,12 @@ async function main() {
   if (!fs.existsSync(EXE)) throw new Error('build the launcher first (tools/build.sh)');
   prepare();
 
-  const starts = [];
-  for (let i = 0; i < 9; i++) {
+  const starts = [], echoes = [];
+  for (let i = 0; i < 15; i++) {
     const l = await startLauncher();
     starts.push(l.startMs);
     await stop(l.child);
+    echoes.push(await startEcho());
   }
 
   const ours = await startLauncher();
@@ -219,7 +231,9 @@ async function main() {
     console.log(`${r.file.padEnd(21)} ours  ${f(r.ours.rps).padStart(8)} req/s  median ${f(r.ours.p50, 2)} ms`);
     console.log(`${''.padEnd(21)} nginx ${f(r.nginx.rps).padStart(8)} req/s  median ${f(r.nginx.p50, 2)} ms`);
   }
-  console.log(`start to listening socket: median ${f(median(starts), 1)} ms (9 starts)`);
+  console.log(`start to listening socket: median ${f(median(starts), 1)} ms (15 starts); ` +
+    `/bin/echo started and heard the same way: median ${f(median(echoes), 1)} ms; ` +
+    `difference ${f(median(starts) - median(echoes), 1)} ms`);
   console.log(`resident memory while serving: ours ${rss} KiB, nginx worker ${nginxRss} KiB`);
   for (let i = 0; i < oursUnder.length; i++) {
     const o = oursUnder[i], n = nginxUnder[i];
