@@ -325,6 +325,13 @@ test('a practical course opens the performance task: outcomes, rubric, suggestio
   assert.equal(await page.evaluate(() => globalThis.cur.id), 'sv_kagitA');
   const sv = await page.evaluate(() => JSON.parse(localStorage.getItem('qx_sinav')));
   assert.deepEqual([sv.ders, sv.prog], ['', { d: '', s: '' }]);
+
+  // A suggested exam for a practical course lands on the performance task too.
+  const m = await page.evaluate(() => modul('SV').benzerdenSinav({ tur: 'sinav', ders: 'Müzik', sinif: '5', sorular: [{ tip: 'klasik', metin: 'Notaları yazınız.' }] }));
+  assert.equal(m, '1 soruluk yeni sınav oluşturuldu (aynı yapı ve kazanımlar, yeni sorular). Yapay zekâ önerisi, kontrol ediniz.');
+  assert.equal(await page.evaluate(() => globalThis.cur.id), 'sv_perf');
+  assert.deepEqual([await page.inputValue('#pfDers'), await page.inputValue('#pfSinif')], ['Müzik', '3'], 'the stored task of the same course is kept');
+  assert.equal(await page.textContent('#msg'), m);
   assert.deepEqual(br.errors, []);
 });
 
