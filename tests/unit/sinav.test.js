@@ -171,11 +171,13 @@ test('the optical sheet has one row per multiple-choice question with a bubble p
   const sv = sinav([K('a'), T('b', [], ''), T('c', [], '')], { secenek: 5 });
   const bl = SV.CIKTI.optik.build(P, sv);
   assert.equal(bl.find((b) => b.t === 'h1').x, 'CEVAP KÂĞIDI – Matematik 2. SINAV');
-  const t = bl.find((b) => b.t === 'table');
-  assert.ok(t.optik);
-  assert.deepEqual(t.head, ['No', 'Cevap']);
-  assert.deepEqual(t.rows, [['1', '○A  ○B  ○C  ○D  ○E'], ['2', '○A  ○B  ○C  ○D  ○E']]);
-  assert.equal(bl[bl.indexOf(t) - 1].t, 'colstart');
+  const tablolar = bl.filter((b) => b.t === 'table');
+  assert.ok(tablolar.every((t) => t.optik && t.head.join() === 'No,Cevap'));
+  assert.deepEqual(tablolar.map((t) => t.rows), [[['1', '○A  ○B  ○C  ○D  ○E']], [['2', '○A  ○B  ○C  ○D  ○E']]], 'one half per column');
+  assert.equal(bl[bl.indexOf(tablolar[0]) - 1].t, 'colstart');
+  assert.equal(bl[bl.indexOf(tablolar[1]) + 1].t, 'colend');
+  const uc = SV.CIKTI.optik.build(P, sinav([T('1', [], ''), T('2', [], ''), T('3', [], '')])).filter((b) => b.t === 'table');
+  assert.deepEqual(uc.map((t) => t.rows.map((r) => r[0])), [['1', '2'], ['3']]);
   assert.deepEqual(bl.find((b) => b.t === 'kv').rows.find((r) => r[0] === 'Kitapçık'), ['Kitapçık', '○A   ○B']);
   const acik = SV.CIKTI.optik.build(P, sinav([K('a')]));
   assert.ok(!acik.some((b) => b.t === 'table'));

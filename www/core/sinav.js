@@ -304,7 +304,12 @@ var SV = (function () {
       { t: 'note', x: 'Cevabınızı yuvarlağı tamamen doldurarak işaretleyiniz. Her soruda yalnızca bir yuvarlak doldurunuz.' },
     ]);
     if (!rows.length) return out.concat([{ t: 'p', x: 'Bu sınavda çoktan seçmeli soru yok; optik cevap kâğıdı gerekmez.' }]);
-    return out.concat([{ t: 'colstart' }, { t: 'table', optik: true, head: ['No', 'Cevap'], rows: rows }, { t: 'colend' }]);
+    // Two halves, one per column: a single table would break at an arbitrary row.
+    var yari = Math.ceil(rows.length / 2);
+    var tablolar = [rows.slice(0, yari), rows.slice(yari)].filter(function (r) { return r.length; }).map(function (r) {
+      return { t: 'table', optik: true, head: ['No', 'Cevap'], rows: r };
+    });
+    return out.concat([{ t: 'colstart' }], tablolar, [{ t: 'colend' }]);
   }
 
   // ---- students' scores and the item analysis ----
