@@ -92,6 +92,8 @@ async function main() {
   console.log(`  AES-256-GCM, Web Crypto        ${tGcm.toFixed(1)} ms`);
   console.log(`  JSON of the payload            ${tJson.toFixed(1)} ms`);
   console.log(`reference: Node pbkdf2Sync       ${tNode.toFixed(1)} ms`);
+  const pay = (t) => `${(t - tTuret).toFixed(1)} ms = ${(100 * (t - tTuret) / tTuret).toFixed(0)} %`;
+  console.log(`beyond the key derivation (goal: at most 10 % of it): encrypt ${pay(tSifrele)}, decrypt ${pay(tCoz)}`);
   console.log(`ratio derivation/Node PBKDF2 = ${(tTuret / tNode).toFixed(2)}; encrypt/Node PBKDF2 = ${(tSifrele / tNode).toFixed(2)}; decrypt/Node PBKDF2 = ${(tCoz / tNode).toFixed(2)}`);
 }
 

@@ -93,8 +93,16 @@ var RHB_YEDEK = (function () {
     var tekrar = opts.tekrar || TEKRAR;
     var tuz = c.getRandomValues(new Uint8Array(16));
     var iv = c.getRandomValues(new Uint8Array(12));
-    var duz = new TextEncoder().encode(JSON.stringify(veri));
-    return anahtar(c, parola, tuz, tekrar).then(function (k) {
+    // The key derivation runs off the page's thread: the text is made and encoded meanwhile.
+    var hazirAnahtar = anahtar(c, parola, tuz, tekrar);
+    var duz;
+    try {
+      duz = new TextEncoder().encode(JSON.stringify(veri));
+    } catch (e) {
+      hazirAnahtar.catch(function () { /* not waited for */ });
+      throw e;
+    }
+    return hazirAnahtar.then(function (k) {
       return c.subtle.encrypt({ name: 'AES-GCM', iv: iv }, k, duz);
     }).then(function (sifreli) {
       return {
@@ -128,12 +136,17 @@ var RHB_YEDEK = (function () {
         tekrar < TEKRAR_EN_AZ || tekrar > TEKRAR_EN_COK) {
       return Promise.reject(hata(M.tekrar));
     }
-    var tuz = b64Coz(kdf.tuz), iv = b64Coz(zarf.iv), sifreli = b64Coz(zarf.veri);
+    var tuz = b64Coz(kdf.tuz), iv = b64Coz(zarf.iv);
+    if (!tuz || !tuz.length || !iv || !iv.length) return Promise.reject(hata(M.yanlis));
+    // The key derivation runs off the page's thread: the ciphertext is decoded meanwhile.
+    var hazirAnahtar = anahtar(c, parola == null ? '' : parola, tuz, tekrar);
+    var sifreli = b64Coz(zarf.veri);
     // A GCM ciphertext is at least its 16-byte tag; anything shorter is a damaged file.
-    if (!tuz || !tuz.length || !iv || !iv.length || !sifreli || sifreli.length < 16) {
+    if (!sifreli || sifreli.length < 16) {
+      hazirAnahtar.catch(function () { /* not waited for */ });
       return Promise.reject(hata(M.yanlis));
     }
-    return anahtar(c, parola == null ? '' : parola, tuz, tekrar).then(function (k) {
+    return hazirAnahtar.then(function (k) {
       return c.subtle.decrypt({ name: 'AES-GCM', iv: iv }, k, sifreli).catch(function () {
         throw hata(M.yanlis);
       });
