@@ -21,6 +21,11 @@ const LISTE = '#dform [aria-label^="Katılımcılar"]';
 const satirlar = (page) => page.$$eval(`${LISTE} .lw li > input`, (l) => l.map((i) => i.value));
 const kayitli = (page) => page.evaluate(() => JSON.parse(localStorage.getItem('qx_f_sok') || '{}').katilimcilar || '');
 const ozet = (page) => page.textContent('.xaOzet');
+// Pasted text is read once typing pauses; waits until the summary shows what was read.
+async function yapistir(page, metin, basi) {
+  await page.fill('.xaPencere textarea', metin);
+  await page.waitForFunction((b) => document.querySelector('.xaOzet').textContent.startsWith(b), basi);
+}
 const kisiler = (page) => page.$$eval('.xaKisi', (l) => l.map((k) => (k.querySelector('input').checked ? '☑ ' : '☐ ') + k.textContent));
 
 async function pencereAc(page, bar) {
@@ -95,13 +100,18 @@ describe('list import from spreadsheets', () => {
 
   it('reads pasted rows; names already in the list stay unticked; the overlay closes the dialog', async () => {
     await pencereAc(page, LISTE);
-    await page.fill('.xaPencere textarea', 'Adı Soyadı\tBranşı\nali kaya\tMatematik\nCan  Demir\tFizik\nAli Kaya\tMatematik\n');
+    await yapistir(page, 'Adı Soyadı\tBranşı\nali kaya\tMatematik\nCan  Demir\tFizik\nAli Kaya\tMatematik\n', '3 kişi');
     assert.equal(await ozet(page), '3 kişi bulundu · sütunlar: adsoyad, brans');
     assert.deepEqual(await kisiler(page), [
       '☐ ali kaya  (zaten var, atlanır)', '☐ Can Demir  (zaten var, atlanır)', '☐ Ali Kaya  (zaten var, atlanır)',
     ]);
     await page.click('.xaTamam');
     assert.match(await ozet(page), /Eklenecek kişi seçilmedi/);
+    // A list far longer than any class or board is read up to its first 5,000 rows.
+    await page.$eval('.xaPencere textarea', (t, v) => { t.value = v; t.dispatchEvent(new Event('input', { bubbles: true })); },
+      Array.from({ length: 6000 }, (_, i) => `Kişi ${i} Soyad`).join('\n'));
+    await page.waitForFunction(() => document.querySelector('.xaOzet').textContent.startsWith('5000'));
+    assert.equal(await ozet(page), '5000 kişi bulundu (başlık yok: ilk metin sütunu Ad Soyad sayıldı) · yalnız ilk 5000 satır okundu');
     await page.mouse.click(5, 5);
     assert.equal(await page.$('.xaOrtu'), null);
     assert.deepEqual(await satirlar(page), ['Ali Kaya', 'Can Demir']);
@@ -145,7 +155,7 @@ describe('list import from spreadsheets', () => {
     });
     await page.waitForSelector('#alan textarea + .xaBar');
     await pencereAc(page, '#alan');
-    await page.fill('.xaPencere textarea', 'Deniz Koç\nEce Tan\nAli Kaya');
+    await yapistir(page, 'Deniz Koç\nEce Tan\nAli Kaya', '3 kişi');
     assert.equal(await ozet(page), '3 kişi bulundu (başlık yok: ilk metin sütunu Ad Soyad sayıldı)');
     await page.click('.xaTamam');
     assert.equal(await page.inputValue('#alan textarea'), 'Ali Kaya\nDeniz Koç\nEce Tan');

@@ -219,8 +219,9 @@
       liste.replaceChildren.apply(liste, secimler.map(function (s) { return s.el; }));
     }
 
+    // A pasted or CSV list is cut where a sheet is, so that the dialog stays usable.
     function tablodan(rows) {
-      sonuc = L.coz(rows);
+      sonuc = L.coz(rows.slice(0, OKU.EN_COK_SATIR));
       sonuc.kesik = rows.length > OKU.EN_COK_SATIR;
       ciz();
     }
@@ -232,9 +233,15 @@
       ozet.textContent = 'Okunuyor…';
       dosyaTablosu(f).then(tablodan, function (e) { hata('Okunamadı: ' + String(e && e.message || e)); });
     });
+    // Read once typing pauses: a long list typed or pasted line by line would otherwise be read
+    // again for every character.
+    var yazimSaati = 0;
     yapistir.addEventListener('input', function () {
-      if (!yapistir.value.trim()) { sonuc = null; ozet.textContent = ''; liste.replaceChildren(); secimler = []; return; }
-      tablodan(L.metinTablo(yapistir.value));
+      clearTimeout(yazimSaati);
+      yazimSaati = setTimeout(function () {
+        if (!yapistir.value.trim()) { sonuc = null; ozet.textContent = ''; liste.replaceChildren(); secimler = []; return; }
+        tablodan(L.metinTablo(yapistir.value));
+      }, 150);
     });
     ekSecenek.addEventListener('change', ciz);
 
