@@ -88,7 +88,9 @@ describe('own headings and documents', () => {
     assert.equal(dl.name, 'ornek.pdf');
     assert.deepEqual(fs.readFileSync(dl.file), PDF);
 
-    // The blank document, filled in and saved as Word, read back by python-docx.
+    // The blank document, filled in and saved as Word, read back by python-docx. An entry with a
+    // sample opens on the draft-from-file view; the choice of view stays with the entry.
+    await page.getByRole('tab', { name: 'Boş belge (profil başlıklı)' }).click();
     await page.getByLabel('Tarih', { exact: true }).fill('2027-03-05');
     await page.getByLabel('Metin').fill('Toplantı saat 15.00\'te yapıldı.\n\nKararlar oybirliğiyle alındı.');
     const word = await app.catchDownload(page, () => page.getByRole('button', { name: 'Word (.docx) indir' }).click());

@@ -12,6 +12,7 @@
  *   birlestir(sonuc, acilan)     the text with each span replaced by its label, except the
  *                                spans whose index is in `acilan` (a Set or a list)
  *   temizle(metin, acik)         birlestir(maskele(metin, null, acik)): the masked text
+ *   kucukEs(metin)               Turkish lower case that keeps every offset
  *   ETIKET                       kind → label
  */
 var KV = (function () {
@@ -531,7 +532,7 @@ var KV = (function () {
     return birlestir(maskele(metin, null, acik));
   }
 
-  return { maskele: maskele, birlestir: birlestir, temizle: temizle, ETIKET: ETIKET };
+  return { maskele: maskele, birlestir: birlestir, temizle: temizle, kucukEs: kucukEs, ETIKET: ETIKET };
 })();
 
 if (typeof module === 'object' && module.exports) module.exports = KV;

@@ -106,6 +106,10 @@
   function fOku(anahtar) { return islem('readonly', function (s) { return s.get(anahtar); }); }
   function fSil(anahtar) { return islem('readwrite', function (s) { return s.delete(anahtar); }); }
   OZ.fKeys = function () { return islem('readonly', function (s) { return s.getAllKeys(); }); };
+  // The stored sample of an entry: { blob, ad } or null when the store has none.
+  OZ.dosyaOku = function (fid) {
+    return fOku(fid).then(function (r) { return r && r.blob ? { blob: r.blob, ad: r.ad || '' } : null; });
+  };
 
   // The reason of a failed file-store step in words a teacher can act on.
   function neden(err) {
