@@ -222,15 +222,14 @@ describe('a similar document from a sample file', () => {
       assert.match(await mesajBekle(page, /taslağı yok/), /yanıtında bir belge taslağı yok/);
       assert.equal(await page.locator('.bgTaslak').count(), 0);
 
-      // An exam answer goes to the exam screen when it is there.
+      // An exam answer goes to the written-exam screen, which opens with its own message.
       const sinav = { tur: 'sinav', ders: 'Türkçe', sinif: '7', secenek: 4, sorular: [{ tip: 'coktan', metin: 'Hangisi bir sıfattır?', secenekler: ['A) koşmak', 'B) güzel', 'C) ev', 'D) ile'], dogru: 'B' }] };
-      await page.evaluate(() => { window.SV = { benzerdenSinav: (c) => { window.__devir = c; return '1 soruluk yeni sınav oluşturuldu.'; } }; });
-      await page.locator('#cats button[data-id^="oz_"]').click();
       svc.cevaplar.push({ durum: 200, govde: sinav });
       await page.locator('#bgGonder').click();
-      await page.waitForFunction(() => window.__devir);
-      assert.deepEqual(await page.evaluate(() => window.__devir), sinav);
-      await page.evaluate(() => { delete window.SV; });
+      await page.waitForFunction(() => /1 soruluk yeni sınav oluşturuldu/.test(document.getElementById('msg')?.textContent || ''));
+      assert.equal(await page.locator('#bgGonder').count(), 0);
+      // A build without the exam module: the page's lookup finds nothing.
+      await page.evaluate(() => { window.SV = null; });
       // Without it, the exam becomes a question list.
       await page.locator('#cats button[data-id^="oz_"]').click();
       svc.cevaplar.push({ durum: 200, govde: sinav });
