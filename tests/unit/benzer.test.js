@@ -12,7 +12,6 @@ const P = {
   il: 'Ankara', ilce: 'Çankaya', zumre: ['Ayşe Nur Yılmaz', 'Ali Kaya', 'Elif Şen'],
 };
 const BUGUN = QX.trDate(QX.isGunuBugun());
-const inflate = (b) => new Uint8Array(zlib.inflateRawSync(b));
 
 // A one-entry ZIP whose entry is deflated, as Word writes it.
 function deflateZip(ad, xml) {
@@ -43,19 +42,19 @@ test('Word text: paragraphs, tabs, cells and entities, from deflated and stored 
   const xml = '<w:document><w:body><w:p><w:r><w:t>Katılanlar: A &amp; B &lt;x&gt;</w:t></w:r></w:p>' +
     '<w:tbl><w:tr><w:tc><w:p><w:r><w:t>No</w:t></w:r></w:p></w:tc><w:tc><w:p><w:r><w:t>Ad</w:t></w:r></w:p></w:tc></w:tr></w:tbl>' +
     '<w:p><w:r><w:t>a</w:t><w:tab/><w:t>b</w:t><w:br/><w:t>&quot;c&apos;</w:t></w:r></w:p></w:body></w:document>';
-  assert.equal(await B.docxMetni(deflateZip('word/document.xml', xml), inflate),
+  assert.equal(await B.docxMetni(deflateZip('word/document.xml', xml)),
     'Katılanlar: A & B <x>\nNo\n\tAd\n\ta\tb\n"c\'\n');
   // The program's own Word files are stored ZIPs.
   const kendi = QX.toDocx([{ t: 'h1', x: 'ZÜMRE TUTANAĞI' }, { t: 'p', x: 'Gündem: açılış' }]);
-  assert.match(await B.docxMetni(kendi, inflate), /ZÜMRE TUTANAĞI\n[\s\S]*Gündem: açılış/);
+  assert.match(await B.docxMetni(kendi), /ZÜMRE TUTANAĞI\n[\s\S]*Gündem: açılış/);
 });
 
 test('Word text: not a ZIP, no document part, a broken deflate stream', async () => {
-  await assert.rejects(B.docxMetni(new Uint8Array(100), inflate), { message: 'Word dosyası okunamadı.' });
-  await assert.rejects(B.docxMetni(deflateZip('word/styles.xml', '<x/>'), inflate), { message: 'Word dosyasında metin bulunamadı.' });
+  await assert.rejects(B.docxMetni(new Uint8Array(100)), { message: 'Word dosyası okunamadı.' });
+  await assert.rejects(B.docxMetni(deflateZip('word/styles.xml', '<x/>')), { message: 'Word dosyasında metin bulunamadı.' });
   const bozuk = deflateZip('word/document.xml', '<w:p>metin</w:p>'.repeat(50));
   bozuk.fill(0xff, 49, 55);
-  await assert.rejects(B.docxMetni(bozuk, inflate), { message: 'Word dosyası okunamadı.' });
+  await assert.rejects(B.docxMetni(bozuk), { message: 'Word dosyası okunamadı.' });
 });
 
 test('PDF page text keeps the line ends pdf.js reports', () => {

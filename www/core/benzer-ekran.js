@@ -33,12 +33,6 @@ var BG = (function (G) {
   function cevrimici() { return G.SERVIS.cevrimici(); }
   function bosOlmayan(t) { return String(t || '').replace(/\s+/g, '').length; }
 
-  function inflateRaw(veri) {
-    if (typeof G.DecompressionStream !== 'function') return Promise.reject(new Error('Bu tarayıcı sıkıştırılmış Word dosyasını açamıyor.'));
-    var akis = new Blob([veri]).stream().pipeThrough(new G.DecompressionStream('deflate-raw'));
-    return new Response(akis).arrayBuffer().then(function (b) { return new Uint8Array(b); });
-  }
-
   function pdfOku(bytes, msg) {
     msg('PDF okunuyor…');
     return G.ZY_PDF().then(function (pdfjs) {
@@ -77,7 +71,7 @@ var BG = (function (G) {
     ad = String(ad || '');
     if (/\.docx$/i.test(ad) || tur === TRK.DOCX_MIME) {
       msg('Word dosyası okunuyor…');
-      return blob.arrayBuffer().then(function (b) { return B.docxMetni(new Uint8Array(b), inflateRaw); });
+      return blob.arrayBuffer().then(function (b) { return B.docxMetni(new Uint8Array(b)); });
     }
     if (tur === 'application/pdf' || /\.pdf$/i.test(ad)) {
       return blob.arrayBuffer().then(function (b) { return pdfOku(new Uint8Array(b), msg); });

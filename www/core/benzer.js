@@ -6,7 +6,7 @@
  * the flow on screen is core/benzer-ekran.js.
  *
  *   TURLER, NOT, SINIR_METIN, SINIR_ACIK
- *   docxMetni(bytes, inflateRaw)      → promise of the text of word/document.xml
+ *   docxMetni(bytes)                  → promise of the text of word/document.xml
  *   pdfSayfaMetni(items)              the text of one pdf.js page
  *   istek(sonuc, acilan)              { metin, acik } from a masking result and opened spans
  *   sinavMi(cevap), sinavTaslagi(cevap)
@@ -38,42 +38,19 @@ var BENZER = (function () {
 
   /* ---- reading ---- */
 
-  function u16(b, i) { return b[i] | (b[i + 1] << 8); }
-  function u32(b, i) { return (b[i] | (b[i + 1] << 8) | (b[i + 2] << 16) | (b[i + 3] << 24)) >>> 0; }
-
-  // A minimal reader of the Word container: the central directory leads to
-  // word/document.xml, which is stored or deflated.
-  function docxMetni(bytes, inflateRaw) {
-    return Promise.resolve().then(function () {
-      var b = bytes instanceof Uint8Array ? bytes : new Uint8Array(bytes);
-      var son = -1;
-      for (var i = b.length - 22; i >= 0 && i >= b.length - 22 - 65535; i--) {
-        if (u32(b, i) === 0x06054b50) { son = i; break; }
-      }
-      if (son < 0) throw hata('Word dosyası okunamadı.');
-      var adet = u16(b, son + 10);
-      var p = u32(b, son + 16);
-      for (var n = 0; n < adet && p + 46 <= b.length; n++) {
-        if (u32(b, p) !== 0x02014b50) break;
-        var yontem = u16(b, p + 10);
-        var boyut = u32(b, p + 20);
-        var adUz = u16(b, p + 28);
-        var ekUz = u16(b, p + 30);
-        var yorumUz = u16(b, p + 32);
-        var yerel = u32(b, p + 42);
-        var ad = new TextDecoder().decode(b.subarray(p + 46, p + 46 + adUz));
-        if (ad === 'word/document.xml') {
-          if (yerel + 30 > b.length) throw hata('Word dosyası okunamadı.');
-          var bas = yerel + 30 + u16(b, yerel + 26) + u16(b, yerel + 28);
-          var veri = b.subarray(bas, bas + boyut);
-          if (veri.length < boyut) throw hata('Word dosyası okunamadı.');
-          return new Promise(function (ok) { ok(yontem === 0 ? veri : inflateRaw(veri)); }).then(function (x) {
-            return xmlMetni(new TextDecoder().decode(x));
-          }, function () { throw hata('Word dosyası okunamadı.'); });
-        }
-        p += 46 + adUz + ekUz + yorumUz;
-      }
-      throw hata('Word dosyasında metin bulunamadı.');
+  // The ZIP container is opened by the own-sample reader's helper (it also stops a file that
+  // would swell past the limit when inflated); only the messages are this flow's own.
+  var WORD_SINIRI = 32 * 1048576;
+  function docxMetni(bytes) {
+    var U = typeof UYARLA === 'object' && UYARLA ? UYARLA : require('../addons/uyarla.js');
+    var b = bytes instanceof Uint8Array ? bytes : new Uint8Array(bytes);
+    return U.zipGirdisi(b, 'word/document.xml', WORD_SINIRI).then(function (x) {
+      return xmlMetni(new TextDecoder().decode(x));
+    }, function (err) {
+      var m = String((err && err.message) || '');
+      if (/metin bulunamadı/.test(m)) throw hata('Word dosyasında metin bulunamadı.');
+      if (/çok büyük/.test(m)) throw err;
+      throw hata('Word dosyası okunamadı.');
     });
   }
 
