@@ -90,9 +90,11 @@ var BG = (function (G) {
     el.replaceChildren();
 
     var kutu = h('div', { class: 'msg hidden', role: 'status', 'aria-live': 'polite', id: 'bgMsg' });
+    // On a phone the send button is far below the box; the message is brought into view.
     function msg(t, hata) {
       kutu.className = 'msg noprint' + (hata ? ' err' : '');
       kutu.textContent = t;
+      if (kutu.isConnected && kutu.scrollIntoView) kutu.scrollIntoView({ block: 'nearest' });
     }
 
     el.appendChild(h('h3', { class: 'noprint', text: ayar.baslik || "PDF'den benzerini oluştur" }));
