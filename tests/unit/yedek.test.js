@@ -263,7 +263,7 @@ test('taking a class over: merge, twice adds nothing, overwrite flag decides for
 
   const h = hedef();
   const r1 = Y.devirAl(h, D, false, ops(h));
-  assert.deepEqual(r1, { ogrenci: 2, kayit: 2, form: 2, atlanan: ['rhb_risk'], sinif: '9-A' });
+  assert.deepEqual(r1, { ogrenci: 2, kayit: 2, sigmayan: 0, form: 2, atlanan: ['rhb_risk'], sinif: '9-A' });
   assert.equal(JSON.parse(h.getItem('qx_f_rhb_risk')).liste, 'yerel');
   assert.deepEqual(JSON.parse(h.getItem('qx_f_sinif_rehberlik')), { sinif: '9-A', ornek: 'Evet' });
   assert.equal(JSON.parse(h.getItem('qx_f_veli')).gundem, 'x');
@@ -274,7 +274,7 @@ test('taking a class over: merge, twice adds nothing, overwrite flag decides for
   // Second time: no new record, forms and list written again.
   h.setItem('qx_f_veli', JSON.stringify({ sinif: '9-A', gundem: 'yerelde değişti' }));
   const r2 = Y.devirAl(h, D, false, ops(h));
-  assert.deepEqual(r2, { ogrenci: 2, kayit: 0, form: 2, atlanan: ['rhb_risk'], sinif: '9-A' });
+  assert.deepEqual(r2, { ogrenci: 2, kayit: 0, sigmayan: 0, form: 2, atlanan: ['rhb_risk'], sinif: '9-A' });
   assert.equal(JSON.parse(h.getItem('qx_f_veli')).gundem, 'x');
   assert.equal(JSON.parse(h.getItem('qx_rehber_kayit')).length, 3);
 
@@ -285,17 +285,27 @@ test('taking a class over: merge, twice adds nothing, overwrite flag decides for
   assert.equal(JSON.parse(h2.getItem('qx_f_rhb_risk')).liste, '101 Çağla');
 });
 
-test('taking a class over: record book stays within 3000, newest kept', () => {
-  const yerel = Array.from({ length: 2999 }, (_, i) => ({ id: 'veli', t: '2026-10-01', s: '8-A', o: '', z: i + 1 }));
-  const h = new BellekDepo({ qx_rehber_kayit: JSON.stringify(yerel) });
-  const D = { tur: 'devir', sinif: '9-A', liste: [], formlar: {},
-    kayitlar: [{ id: 'veli', t: '2026-10-02', s: '9-A', o: '', z: 5000 }, { id: 'veli', t: '2026-10-03', s: '9-A', o: '', z: 5001 },
-      { id: 'veli', t: '2026-10-03', s: '9-A', o: '', z: 5001 }, 'bozuk', { id: 'veli' }] };
-  assert.equal(Y.devirAl(h, D, false, ops(h)).kayit, 2);
-  const k = JSON.parse(h.getItem('qx_rehber_kayit'));
-  assert.equal(k.length, 3000);
-  assert.equal(k[0].z, 2);
-  assert.equal(k[2999].z, 5001);
+test('taking a class over: the book stays within 3000 and never drops the teacher\'s own lines', () => {
+  const kayit = (n, s, z0, t) => Array.from({ length: n }, (_, i) => ({ id: 'veli', t, s, o: '', z: z0 + i }));
+  const durumlar = [
+    // own lines, incoming lines (with a duplicate and junk), expected: taken, left out
+    { ad: 'one free place', yerel: kayit(2999, '8-A', 1, '2026-10-01'), gelen: kayit(2, '9-A', 5000, '2026-10-02'), al: 1, disarda: 1 },
+    { ad: 'a 3,000-line handover onto 40 own lines', yerel: kayit(40, '10-C', 1, '2025-09-10'), gelen: kayit(3000, '9-A', 100, '2026-10-02'), al: 2960, disarda: 40 },
+    { ad: 'book already full', yerel: kayit(3000, '8-A', 1, '2026-10-01'), gelen: kayit(5, '9-A', 9000, '2026-10-02'), al: 0, disarda: 5 },
+    { ad: 'room for all', yerel: kayit(10, '8-A', 1, '2026-10-01'), gelen: kayit(5, '9-A', 9000, '2026-10-02'), al: 5, disarda: 0 },
+  ];
+  for (const d of durumlar) {
+    const h = new BellekDepo({ qx_rehber_kayit: JSON.stringify(d.yerel) });
+    const D = { tur: 'devir', sinif: '9-A', liste: [], formlar: {}, kayitlar: d.gelen.concat([d.gelen[0], 'bozuk', { id: 'veli' }]) };
+    const r = Y.devirAl(h, D, false, ops(h));
+    assert.equal(r.kayit, d.al, d.ad);
+    assert.equal(r.sigmayan, d.disarda, d.ad);
+    const k = JSON.parse(h.getItem('qx_rehber_kayit'));
+    assert.ok(k.length <= 3000, d.ad);
+    assert.deepEqual(k.slice(0, d.yerel.length), d.yerel, d.ad + ': own lines kept');
+    // The newest handed-over lines are the ones that came in.
+    assert.deepEqual(k.slice(d.yerel.length).map((x) => x.z), d.gelen.slice(d.gelen.length - d.al).map((x) => x.z), d.ad);
+  }
 });
 
 test('taking a class over: full storage or a damaged payload changes nothing', () => {

@@ -272,7 +272,7 @@ var RHB_YEDEK = (function () {
     var liste = Array.isArray(D.liste) ? D.liste : [];
     var gelenKayit = Array.isArray(D.kayitlar) ? D.kayitlar : [];
     var formlar = D.formlar && typeof D.formlar === 'object' && !Array.isArray(D.formlar) ? D.formlar : {};
-    var sonuc = { ogrenci: 0, kayit: 0, form: 0, atlanan: [] };
+    var sonuc = { ogrenci: 0, kayit: 0, sigmayan: 0, form: 0, atlanan: [] };
     var is = islem(store);
     try {
       if (liste.length) {
@@ -287,18 +287,23 @@ var RHB_YEDEK = (function () {
       var yerel = oku(store, 'qx_rehber_kayit', []);
       if (!Array.isArray(yerel)) yerel = [];
       var zler = new Set(yerel.map(function (x) { return x && x.z; }));
-      var eklenen = 0;
+      var yeni = [];
       gelenKayit.forEach(function (x) {
         if (!x || typeof x !== 'object' || Array.isArray(x) || typeof x.z !== 'number' || zler.has(x.z)) return;
         zler.add(x.z);
-        yerel.push(x);
-        eklenen++;
+        yeni.push(x);
       });
-      if (eklenen) {
-        if (yerel.length > BOYUT) yerel = yerel.slice(yerel.length - BOYUT);
-        is.yaz('qx_rehber_kayit', JSON.stringify(yerel));
+      // The teacher's own lines are never pushed out by a handover: when the book would pass
+      // its size, only the newest handed-over lines that still fit come in, and the screen
+      // says how many stayed out.
+      var yer = Math.max(0, BOYUT - yerel.length);
+      if (yeni.length > yer) {
+        yeni.sort(function (a, b) { return a.z - b.z; });
+        sonuc.sigmayan = yeni.length - yer;
+        yeni = yer ? yeni.slice(yeni.length - yer) : [];
       }
-      sonuc.kayit = eklenen;
+      if (yeni.length) is.yaz('qx_rehber_kayit', JSON.stringify(yerel.concat(yeni)));
+      sonuc.kayit = yeni.length;
 
       Object.keys(formlar).forEach(function (k) {
         // Only saved forms travel in a handover; any other key would overwrite unrelated data.
