@@ -72,6 +72,7 @@
     });
     G.F = v;
     var work = G.ekranAc(cur);
+    G.FORM.oturumAc(cur, G.FORM.kayitli(d.id) ? v : null);
     var bar = el('div', { class: 'qxx-adim noprint', role: 'tablist', 'aria-label': 'Adımlar' });
     var form = el('div', { class: 'form noprint', id: 'dform' });
     var yan = el('div', { id: 'qxxUyari', class: 'noprint' });

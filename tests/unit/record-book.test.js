@@ -21,7 +21,7 @@ test('kayitEkle writes one name-free record per form, date and student', () => {
   installStorage();
   const F = { sinif: '9/a', ogrenci: 'Ayşe Nur Yıldıztepe (1203)', tarih: '2026-10-05', ozet: 'gizli içerik' };
   const r = E.kayitEkle('rehber_ogrenci_gorusme', F);
-  assert.deepEqual(Object.keys(r).sort(), ['id', 'o', 's', 't', 'z']);
+  assert.deepEqual(Object.keys(r).sort(), ['f', 'id', 'o', 's', 't', 'z']);
   assert.deepEqual([r.id, r.t, r.s, r.o], ['rehber_ogrenci_gorusme', '2026-10-05', '9-A', E.ogrHash(F.ogrenci)]);
   assert.ok(!JSON.stringify(kitap()).includes('Ayşe'));
   assert.ok(!JSON.stringify(kitap()).includes('gizli'));
@@ -40,6 +40,56 @@ test('kayitEkle writes one name-free record per form, date and student', () => {
   assert.equal(E.kayitEkle('rehber_gozlem', {}), null);
   assert.equal(E.kayitEkle('rehber_gozlem', null), null);
   assert.equal(kitap().length, 4);
+});
+
+test('one interview is one line: exported again, reopened to correct it, or counted as new on request', () => {
+  installStorage();
+  const gorusme = { sinif: '9-A', ogrenci: 'Ayşe Nur Yıldıztepe (1203)', tarih: '2026-10-05', konu: 'Ders çalışma alışkanlığı', ozet: 'yazim hatasi' };
+  // First sitting: Word, then a typo fixed and Word again, then PDF.
+  const o1 = { acilis: null };
+  assert.ok(E.kayitEkle('rehber_ogrenci_gorusme', gorusme, o1));
+  assert.equal(E.kayitEkle('rehber_ogrenci_gorusme', { ...gorusme, ozet: 'yazım hatası' }, o1), null);
+  assert.equal(E.kayitEkle('rehber_ogrenci_gorusme', { ...gorusme, ozet: 'yazım hatası' }, o1), null);
+  assert.equal(kitap().length, 1);
+  const saklanan = { ...gorusme, ozet: 'yazım hatası' };
+
+  // Reopened days later: the date resets to today; exporting as it is, or after another
+  // correction, updates the same line and says so.
+  const o2 = { acilis: { ...saklanan, tarih: '2026-10-20' } };
+  assert.equal(E.kayitEkle('rehber_ogrenci_gorusme', { ...saklanan, tarih: '2026-10-20', konu: 'Ders çalışma alışkanlıkları' }, o2), null);
+  assert.equal(kitap().length, 1);
+  assert.equal(kitap()[0].t, '2026-10-20');
+  assert.equal(o2.guncellendi, true);
+  assert.equal(o2.onceki.t, '2026-10-05');
+  assert.equal(E.sayim(kitap(), '2026-10-01', '2026-10-31', '').rehber_ogrenci_gorusme, 1);
+
+  // It was a new interview after all: the old line gets its date back and a second one is added.
+  const yeni = E.yeniKayitSay({ ...saklanan, tarih: '2026-10-20' }, { ...o2, cur: { id: 'rehber_ogrenci_gorusme' } });
+  assert.equal(yeni.t, '2026-10-20');
+  assert.deepEqual(kitap().map((k) => k.t), ['2026-10-05', '2026-10-20']);
+
+  // Reopened, but another student: that is other work, a line of its own.
+  const o3 = { acilis: saklanan };
+  assert.ok(E.kayitEkle('rehber_ogrenci_gorusme', { ...saklanan, ogrenci: 'Ege Kaya (1210)', tarih: '2026-10-21' }, o3));
+  assert.equal(kitap().length, 3);
+  // The same sitting moved on to a third student: again a new line.
+  assert.ok(E.kayitEkle('rehber_ogrenci_gorusme', { ...saklanan, ogrenci: 'Defne Ak (1211)', tarih: '2026-10-21' }, o3));
+  assert.equal(kitap().length, 4);
+  assert.ok(!JSON.stringify(kitap()).includes('Ayşe'));
+});
+
+test('a blank form printed to hand out is not counted', () => {
+  installStorage();
+  const varsayilan = { tarih: '2026-10-05', egitim_yili: '2026-2027', gorusme_turu: 'Yüz yüze' };
+  for (const [F, sayilir] of [
+    [{ ...varsayilan }, false],
+    [{ ...varsayilan, ogretmen: 'Ayşe Demir', sinif: '', ogrenci: '  ', liste: [], cevap: {} }, false],
+    [{ ...varsayilan, gorusme_turu: 'Telefon' }, true],
+    [{ ...varsayilan, sinif: '9-A' }, true],
+  ]) {
+    assert.equal(Boolean(E.kayitEkle('rehber_veli_gorusme', F, { acilis: null, varsayilan })), sayilir, JSON.stringify(F));
+  }
+  assert.equal(kitap().length, 2);
 });
 
 test('sociometry records carry their mode, and the mode takes part in de-duplication', () => {

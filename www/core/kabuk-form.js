@@ -16,8 +16,10 @@
    *   kaydet(id, v)     null when stored, else the storage's refusal
    *   degistir(yeni)    sets values on the open form screen (controls, G.F, storage, preview);
    *                     returns the storage's refusal or null
-   *   disaAktarimDinle(fn)  fn(id, values) runs whenever a form or wizard is exported (Word,
-   *                     PDF or print); the record book listens here
+   *   disaAktarimDinle(fn)  fn(id, values, sitting) runs whenever a form or wizard is exported
+   *                     (Word, PDF or print); the record book listens here
+   *   oturumAc(cur, v)  starts the sitting of a screen opened with the saved values v (null:
+   *                     nothing saved); oturum() is the current sitting
    *   disaAktarCubugu() the Word / PDF / Print bar of the form screen and the wizard
    */
   var FORM = G.FORM = G.FORM || {};
@@ -74,13 +76,26 @@
   };
 
   // Listeners hear of an export before it runs; a listener's failure never stops the export.
+  // Each opening of a form or wizard is one sitting: listeners get it as a third argument
+  // ({ cur, acilis: the values it opened with, varsayilan: the template's defaults }) and may
+  // keep their own notes on it, so that exporting the same sitting again is known as such.
   var dinleyenler = [];
+  var oturum = null;
   FORM.disaAktarimDinle = function (fn) { if (dinleyenler.indexOf(fn) < 0) dinleyenler.push(fn); };
+  FORM.oturumAc = function (cur, degerler) {
+    oturum = { cur: cur, acilis: degerler ? JSON.parse(JSON.stringify(degerler)) : null, varsayilan: QX.defaults(cur) };
+    return oturum;
+  };
+  FORM.oturum = function () {
+    if (!G.cur) return null;
+    if (!oturum || oturum.cur !== G.cur) FORM.oturumAc(G.cur, null);
+    return oturum;
+  };
   function disaAktarildi() {
     if (!G.cur) return;
-    var id = G.cur.id, F = G.F;
+    var id = G.cur.id, F = G.F, o = FORM.oturum();
     dinleyenler.forEach(function (fn) {
-      try { fn(id, F); } catch { /* the export goes on */ }
+      try { fn(id, F, o); } catch { /* the export goes on */ }
     });
   }
 
@@ -190,6 +205,7 @@
       Object.keys(kayit.v).forEach(function (k) { if (k !== 'tarih') G.F[k] = kayit.v[k]; });
     }
     var w = G.ekranAc(e);
+    FORM.oturumAc(e, kayit.v && Object.keys(kayit.v).length ? G.F : null);
 
     var yil = h('input', { type: 'text', name: 'egitim_yili', on: { input: G.upd } });
     yil.value = G.F.egitim_yili == null ? '' : G.F.egitim_yili;

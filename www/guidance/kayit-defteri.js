@@ -89,8 +89,54 @@ var QXEK = (function (E) {
     return !D.yaz(ANAHTAR, l);
   }
 
-  function kayitEkle(id, F) {
+  // Fingerprint of a form's values, the date left out (a reopened form starts at today):
+  // tells which record a reopened form came from. Short, stable, and not readable.
+  function parmakIzi(F) {
+    var t = JSON.stringify(Object.keys(F || {}).sort().filter(function (k) { return k !== 'tarih'; })
+      .map(function (k) { return [k, F[k]]; }));
+    var h = 5381;
+    for (var i = 0; i < t.length; i++) h = (Math.imul(h, 33) + t.charCodeAt(i)) >>> 0;
+    return h.toString(36);
+  }
+
+  // A form with nothing but its defaults (date, school year, first options, the teacher's own
+  // name) is a blank printed to hand out, not work done.
+  var BOS_SAYILAN = { tarih: 1, egitim_yili: 1, ogretmen: 1 };
+  function bosForm(F, varsayilan) {
+    varsayilan = varsayilan || {};
+    return Object.keys(F).every(function (k) {
+      var v = F[k];
+      if (BOS_SAYILAN[k] || v === null || v === undefined) return true;
+      if (Array.isArray(v)) return !v.length;
+      if (typeof v === 'object') return !Object.keys(v).length;
+      var t = String(v).trim();
+      return !t || (varsayilan[k] != null && t === String(varsayilan[k]));
+    });
+  }
+
+  // The short code the record screen and the form show for a record: from the student's
+  // hash, so it names no one but lets the teacher match the line to the form.
+  function kisaKod(r) {
+    var o = r && r.o ? String(r.o) : '';
+    // A code, not Turkish text: plain Latin capitals ("i" stays "I").
+    return o.slice(-4).replace(/[a-z]/g, function (c) { return String.fromCharCode(c.charCodeAt(0) - 32); });
+  }
+
+  function ayniIs(k, r) {
+    return k.id === r.id && k.s === r.s && k.o === r.o && (k.m || '') === (r.m || '');
+  }
+
+  /*
+   * Adds the name-free line of an export; returns the new record, or null when none was added.
+   * `oturum` (optional) is the sitting of the screen (see FORM.disaAktarimDinle): a second
+   * export of the same sitting, or of a form reopened from the values an export left, updates
+   * that export's line instead of adding one, as long as it is the same kind of work for the
+   * same class and student. The sitting then holds `kayit` (the line's creation time),
+   * `guncellendi` and `onceki` (the line as it was before this sitting changed it).
+   */
+  function kayitEkle(id, F, oturum) {
     if (!TUR_ADI[id] || !F || typeof F !== 'object' || !Object.keys(F).length) return null;
+    if (bosForm(F, oturum && oturum.varsayilan)) return null;
     var ogr = metin(F.ogrenci) || metin(F.ogr);
     var r = {
       id: id,
@@ -98,18 +144,49 @@ var QXEK = (function (E) {
       s: E.sinifNorm(F.sinif),
       o: ogrHash(ogr),
       z: Date.now(),
+      f: parmakIzi(F),
     };
     if (id === 'rhb_sosyometri') r.m = F.mod === 'kimdir' ? 'kimdir' : 'sosyometri';
     var l = kayitlar();
-    var ayni = l.some(function (k) {
-      return k.id === r.id && k.t === r.t && k.s === r.s && k.o === r.o && (k.m || '') === (r.m || '');
-    });
-    if (ayni) return null;
+    var hedef = null;
+    if (oturum && oturum.kayit != null) {
+      hedef = l.find(function (k) { return k.z === oturum.kayit && ayniIs(k, r); }) || null;
+    }
+    if (!hedef && oturum && oturum.acilis && !oturum.yeni) {
+      var iz = parmakIzi(oturum.acilis);
+      for (var i = l.length - 1; i >= 0 && !hedef; i--) if (l[i].f === iz && ayniIs(l[i], r)) hedef = l[i];
+    }
+    if (!hedef) hedef = l.find(function (k) { return k.t === r.t && ayniIs(k, r); }) || null;
+    if (hedef) {
+      if (oturum && oturum.kayit !== hedef.z) {
+        oturum.onceki = Object.assign({}, hedef);
+        oturum.guncellendi = oturum.onceki.t !== r.t || oturum.onceki.f !== r.f;
+      }
+      hedef.t = r.t;
+      hedef.f = r.f;
+      if (oturum) oturum.kayit = hedef.z;
+      kayitlarYaz(l);
+      return null;
+    }
     // The creation time names a record for deletion and handover, so two never share one.
     l.forEach(function (k) { if (typeof k.z === 'number' && k.z >= r.z) r.z = k.z + 1; });
     l.push(r);
     kayitlarYaz(l.slice(-EN_COK));
+    if (oturum) { oturum.kayit = r.z; oturum.onceki = null; oturum.guncellendi = false; }
     return r;
+  }
+
+  // "This is a new piece of work": the line the sitting updated gets its earlier date back,
+  // and the sitting's export becomes a line of its own.
+  function yeniKayitSay(F, oturum) {
+    if (!oturum || !oturum.onceki) return null;
+    var l = kayitlar(), onceki = oturum.onceki;
+    l.forEach(function (k) { if (k.z === onceki.z) { k.t = onceki.t; k.f = onceki.f; } });
+    kayitlarYaz(l);
+    oturum.kayit = null;
+    oturum.onceki = null;
+    oturum.yeni = true;
+    return kayitEkle(oturum.cur && oturum.cur.id, F, oturum);
   }
 
   function kayitSil(z) {
@@ -245,6 +322,7 @@ var QXEK = (function (E) {
     id: 'rhb_aylik',
     kat: 'Rehberlik',
     baslik: 'Sınıf Rehberlik Aylık Faaliyet Raporu',
+    ara: 'aylık rapor ay sonu faaliyet raporu etkinlik raporu',
     kaynak: 'Özgün form; sayılar "Rehberlik Kayıtlarım"dan doldurulabilir',
     alan: [
       { k: 'sinif', l: 'Sınıf/Şube' },
@@ -270,6 +348,9 @@ var QXEK = (function (E) {
   E.ogrHash = ogrHash;
   E.kayitlar = kayitlar;
   E.kayitEkle = kayitEkle;
+  E.yeniKayitSay = yeniKayitSay;
+  E.kisaKod = kisaKod;
+  E.bosForm = bosForm;
   E.kayitSil = kayitSil;
   E.tumKayitlariSil = tumKayitlariSil;
   E.yilAraligi = yilAraligi;

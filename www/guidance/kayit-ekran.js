@@ -18,7 +18,9 @@
     var liste = E.kayitlar();
     var yeniden = function () { kayitEkrani(id); };
     w.append(h('p', { text: 'Bir rehberlik formunu Word ya da PDF olarak kaydettiğinizde veya yazdırdığınızda buraya bir kayıt ' +
-      'satırı eklenir: formun türü, tarihi ve sınıfı. Öğrencinin adı ve görüşmenin içeriği saklanmaz. Yıl sonu ve aylık ' +
+      'satırı eklenir: formun türü, tarihi ve sınıfı. Öğrencinin adı ve görüşmenin içeriği saklanmaz; "Kod", adın yerine ' +
+      'geçen kısa bir işarettir ve formun altında da gösterilir. Aynı formu yeniden dışa aktarmak yeni satır eklemez, ' +
+      'o formun satırını günceller; hiçbir alanı doldurulmamış (dağıtmak için basılan) form sayılmaz. Yıl sonu ve aylık ' +
       'raporlardaki sayılar bu kayıtlardan gelir.' }));
 
     w.append(h('h3', { text: 'Özet (' + liste.length + ' kayıt)' }));
@@ -38,12 +40,13 @@
     }).slice(0, GOSTERILEN);
     if (son.length) {
       w.append(h('table', { class: 'qxek-tablo' }, [
-        h('thead', {}, [h('tr', {}, ['Tarih', 'Kayıt', 'Sınıf', ''].map(function (t) { return h('th', { text: t }); }))]),
+        h('thead', {}, [h('tr', {}, ['Tarih', 'Kayıt', 'Sınıf', 'Kod', ''].map(function (t) { return h('th', { text: t }); }))]),
         h('tbody', {}, son.map(function (r) {
           return h('tr', {}, [
             h('td', { text: trTarih(r.t) }),
             h('td', { text: E.kayitAdi(r) }),
             h('td', { text: r.s || '—' }),
+            h('td', { text: E.kisaKod(r) || '—' }),
             h('td', {}, [h('button', { type: 'button', class: 'sec', title: 'Kaydı sil', 'aria-label': 'Kaydı sil', text: '−',
               on: { click: function () { E.kayitSil(r.z); yeniden(); } } })]),
           ]);
@@ -95,8 +98,43 @@
   }
 
   // Every export of a form or wizard (Word, PDF, print) adds its name-free record line.
+  // After the export the screen says which line of the book it counted as, so that a teacher
+  // who reopened a form to correct it sees that no second line was added, and can still count
+  // it as new work.
+  function kayitNotu(id, F, oturum) {
+    var bar = document.getElementById('bDocx');
+    bar = bar && bar.closest('.bar');
+    var eski = document.getElementById('qxekKayitNotu');
+    if (eski) eski.remove();
+    var h = G.h;
+    if (!bar || !oturum || !E.TURLER.some(function (t) { return t[0] === id; })) return;
+    if (oturum.kayit == null) {
+      if (F && E.bosForm(F, oturum.varsayilan)) {
+        bar.after(h('p', { id: 'qxekKayitNotu', class: 'kucuk noprint',
+          text: 'Alanları doldurulmamış form "Rehberlik Kayıtlarım"da sayılmadı (dağıtmak için basılan boş form).' }));
+      }
+      return;
+    }
+    var r = E.kayitlar().find(function (k) { return k.z === oturum.kayit; });
+    if (!r) return;
+    var kod = E.kisaKod(r);
+    var satir = trTarih(r.t) + ', ' + E.kayitAdi(r) + (r.s ? ', ' + r.s : '') + (kod ? ', kod ' + kod : '');
+    var cocuklar;
+    if (oturum.guncellendi && oturum.onceki) {
+      cocuklar = ['Bu çıktı "Rehberlik Kayıtlarım"daki ' + trTarih(oturum.onceki.t) + ' tarihli satırı güncelledi (' + satir +
+        '); yeni satır eklenmedi. ', h('button', { type: 'button', class: 'sec', id: 'qxekYeniKayit', text: 'Yeni çalışma olarak say',
+        on: { click: function () { E.yeniKayitSay(F, oturum); kayitNotu(id, F, oturum); } } })];
+    } else {
+      cocuklar = ['"Rehberlik Kayıtlarım"da sayıldı: ' + satir + '.'];
+    }
+    bar.after(h('p', { id: 'qxekKayitNotu', class: 'kucuk noprint' }, cocuklar));
+  }
+
   function disaAktarimKancasi() {
-    G.FORM.disaAktarimDinle(E.kayitEkle);
+    G.FORM.disaAktarimDinle(function (id, F, oturum) {
+      E.kayitEkle(id, F, oturum);
+      kayitNotu(id, F, oturum);
+    });
   }
 
   E.kayitEkrani = kayitEkrani;
