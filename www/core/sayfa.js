@@ -36,14 +36,43 @@
   };
 
   // Status line of the current screen: each screen makes one hidden element with id "msg".
-  var msgSaat = 0;
+  // A result belongs next to what caused it: the line moves under the group of the control the
+  // teacher last used on this screen (its button bar, its form, its table) and is scrolled into
+  // view. It stays until the teacher presses the next button or the screen changes.
+  var sonKontrol = null;
+  function kontrolTut(ev) {
+    var t = ev.target && ev.target.closest ? ev.target.closest('button, input, select, textarea, a') : null;
+    var work = document.getElementById('work');
+    if (!t || !work || !work.contains(t)) return;
+    sonKontrol = t;
+    if (ev.type === 'click' && t.matches('button, a')) {
+      var el = document.getElementById('msg');
+      if (el) el.classList.add('hidden');
+    }
+  }
+  document.addEventListener('click', kontrolTut, true);
+  document.addEventListener('change', kontrolTut, true);
+
+  function yakininaTasi(el) {
+    var work = document.getElementById('work');
+    if (!sonKontrol || !sonKontrol.isConnected || !work || !work.contains(sonKontrol) || !work.contains(el)) return;
+    var grup = sonKontrol.closest('.bar, .form, table, label') || sonKontrol;
+    // A label inside a form grid: the whole form is the group, so the line does not take a grid cell.
+    if (grup.tagName === 'LABEL' && grup.parentElement && grup.parentElement.closest('.form')) grup = grup.parentElement.closest('.form');
+    if (grup.contains(el) || grup.nextElementSibling === el) return;
+    grup.after(el);
+  }
+
   G.msg = function (text, hata) {
     var el = document.getElementById('msg');
     if (!el) return;
     el.className = 'msg' + (hata ? ' err' : '');
     el.textContent = text;
-    clearTimeout(msgSaat);
-    msgSaat = setTimeout(function () { el.classList.add('hidden'); }, 6000);
+    yakininaTasi(el);
+    var r = el.getBoundingClientRect();
+    if (r.top < 0 || r.bottom > (G.innerHeight || document.documentElement.clientHeight)) {
+      el.scrollIntoView({ block: 'nearest' });
+    }
   };
   G.msgKutusu = function () { return G.h('div', { id: 'msg', class: 'msg hidden', role: 'status', 'aria-live': 'polite' }); };
 
@@ -91,6 +120,8 @@
     o = o || {};
     G.land(false);
     G.cur = cur || null;
+    var GS = G.modul('GS');
+    if (GS && GS.kapat) GS.kapat();
     if (typeof G.cats === 'function') G.cats();
     var w = document.getElementById('work');
     w.replaceChildren();
