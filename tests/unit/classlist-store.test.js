@@ -154,7 +154,9 @@ test('a batch goes on after a bad file; the later file of a class wins; the mess
   assert.equal(t.sinif, 2);
   assert.equal(t.ogrenci, 2 + 6);
   assert.equal(t.hatalar.length, 2);
-  assert.match(t.hatalar[0], /^bozuk\.json: JSON dosyası çözümlenemedi/);
+  assert.match(t.hatalar[0], /^bozuk\.json: JSON dosyası çözümlenemedi: dosya bozuk ya da yarım kalmış/);
+  // The browser's English parser message never reaches the teacher.
+  assert.doesNotMatch(t.hatalar[0], /Unexpected|JSON at position|Expected/);
   assert.equal(t.hatalar[1], 'bos.json: dosyada öğrenci bulunamadı');
   const s = E.siniflar();
   assert.deepEqual(s['11-F'].ogrenciler, ogr(O.s11F));

@@ -129,6 +129,11 @@ test('today-based helpers follow the clock', (t) => {
   });
   assert.deepEqual(f, { tarih: '2027-03-12', egitim_yili: '2026-2027', donem: '2. Dönem', tur: 'Bireysel' });
   assert.deepEqual(QX.defaults(undefined), { tarih: '2027-03-12', egitim_yili: '2026-2027' });
+  // A month list opens on the current month, not on its first entry; a month it lacks falls back.
+  const aylar = ['Eylül', 'Ekim', 'Kasım', 'Aralık', 'Ocak', 'Şubat', 'Mart', 'Nisan', 'Mayıs', 'Haziran'];
+  assert.equal(QX.defaults({ alan: [{ k: 'ay', type: 'select', opts: aylar }] }).ay, 'Mart');
+  t.mock.timers.setTime(new Date(2027, 6, 20, 10, 0).getTime());
+  assert.equal(QX.defaults({ alan: [{ k: 'ay', type: 'select', opts: aylar }] }).ay, 'Eylül');
 });
 
 test('text helpers: lines, m, durumEt, uyeler', () => {

@@ -124,6 +124,9 @@ var QX = (function () {
     return d.getMonth() >= 8 ? y + '-' + (y + 1) : (y - 1) + '-' + y;
   }
 
+  // A month field (`ay`) opens on the current month when the list offers it.
+  var AY_ADLARI = ['Ocak', 'Şubat', 'Mart', 'Nisan', 'Mayıs', 'Haziran', 'Temmuz', 'Ağustos', 'Eylül', 'Ekim', 'Kasım', 'Aralık'];
+
   function donem(v) {
     var mo = tarihAl(v).getMonth() + 1;
     return mo >= 9 || mo === 1 ? '1. Dönem' : '2. Dönem';
@@ -264,7 +267,8 @@ var QX = (function () {
       if (!a || a.type !== 'select' || !Array.isArray(a.opts) || !a.opts.length) return;
       var k = s(a.k);
       if (!k || (f[k] != null && f[k] !== '')) return;
-      f[k] = k === 'donem' ? donem() : s(a.opts[0]);
+      f[k] = k === 'donem' ? donem() : k === 'ay' && a.opts.indexOf(AY_ADLARI[tarihAl().getMonth()]) >= 0
+        ? AY_ADLARI[tarihAl().getMonth()] : s(a.opts[0]);
     });
     return f;
   }

@@ -41,7 +41,9 @@
       '.qxek-tablo .ogr-satir td{font-size:13px;color:#374151}',
       '.qxek-tablo button{min-height:32px;padding:4px 10px}',
       // On a phone-wide window the four columns and their buttons must fit without sideways scrolling.
-      '@media (max-width:480px){.qxek-tablo{font-size:14px}.qxek-tablo th,.qxek-tablo td{padding:6px 4px}.qxek-tablo td{overflow-wrap:anywhere}}',
+      '@media (max-width:480px){.qxek-tablo{font-size:14px}.qxek-tablo th,.qxek-tablo td{padding:6px 4px}.qxek-tablo td{overflow-wrap:anywhere}' +
+        // A button's word never breaks inside ("Gös/ter").
+        '.qxek-tablo button{overflow-wrap:normal;white-space:nowrap}}',
       '.qxek-kutu{border:1px solid #eadfd6;border-radius:14px;padding:10px 14px;margin:10px 0;background:#fff}',
       '@media print{.qxek-kutu{display:none}}',
     ].join('\n');
@@ -120,7 +122,11 @@
         h('td', { text: String(liste.length) }),
         h('td', { text: trTarih(s[k].zaman) }),
         h('td', {}, [
-          h('button', { type: 'button', class: 'sec', text: 'Göster', on: { click: function () { ogrSatiri.classList.toggle('hidden'); } } }),
+          h('button', { type: 'button', class: 'sec', text: 'Göster', 'aria-expanded': 'false', on: { click: function (ev) {
+            var acik = ogrSatiri.classList.toggle('hidden') === false;
+            ev.currentTarget.textContent = acik ? 'Gizle' : 'Göster';
+            ev.currentTarget.setAttribute('aria-expanded', acik ? 'true' : 'false');
+          } } }),
           ' ', sil,
         ]),
       ]));

@@ -155,7 +155,8 @@ var QXEK = (function (E) {
     try {
       veri = JSON.parse(new TextDecoder('utf-8').decode(bayt).replace(/^\uFEFF/, ''));
     } catch (e) {
-      throw new Error('JSON dosyası çözümlenemedi (' + e.message + ')', { cause: e });
+      // The browser's parser speaks English; the teacher gets the reason in Turkish.
+      throw new Error('JSON dosyası çözümlenemedi: dosya bozuk ya da yarım kalmış, geçerli bir JSON metni değil.', { cause: e });
     }
     var harita = veri && typeof veri === 'object' && !Array.isArray(veri) && veri.siniflar !== undefined ? veri.siniflar : veri;
     var sonuc = {};

@@ -177,8 +177,15 @@
       al.addEventListener('click', function () {
         var r;
         try { r = R.devirAl(D, kutu.checked); } catch (e) { return hata(e); }
+        // Drafts are named by their form titles; an id the registry does not know stays as it is.
+        var adlar = r.atlanan.map(function (id) {
+          var e = window.QX && window.QX.get ? window.QX.get(id) : null;
+          return e && e.baslik ? e.baslik : id;
+        });
         window.msg(r.sinif + ' alındı: ' + r.ogrenci + ' öğrenci, ' + r.kayit + ' yeni kayıt, ' + r.form + ' form taslağı' +
-          (r.atlanan.length ? '. Atlanan taslaklar: ' + r.atlanan.join(', ') : '.'));
+          (adlar.length ? '. Atlanan taslaklar: ' + adlar.join(', ') : '') + '.' +
+          (r.sigmayan ? ' Rehberlik kayıtları en çok ' + TRK.KAYIT_SINIRI + ' satır tutar: kendi kayıtlarınız korundu, devir ' +
+            'dosyasındaki en eski ' + r.sigmayan + ' kayıt alınmadı.' : ''), !!r.sigmayan);
       });
     }
 
