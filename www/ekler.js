@@ -68,13 +68,17 @@ var QXEK = (function (G) {
   function araclariEkle() {
     var kaynak = api.aracKaynagi();
     [
-      ['qx_siniflar', 'Sınıf Listeleri ve Kayıtlar', 'Sınıf Listelerim (e-Okul / Ravelin)', api.sinifEkrani],
-      ['qx_kayitlar', 'Sınıf Listeleri ve Kayıtlar', 'Rehberlik Kayıtlarım', api.kayitEkrani],
-      ['rhb_sosyometri', 'Rehberlik', 'Sosyometri ve "Kimdir Bu?" Uygulaması', null],
-      ['rhb_risk', 'Rehberlik', 'Sınıf Risk Haritası', null],
+      // id, side-list group, title, opener, the words a teacher would search it by
+      ['qx_siniflar', 'Sınıf Listeleri ve Kayıtlar', 'Sınıf Listelerim (e-Okul / Ravelin)', api.sinifEkrani,
+        'öğrenci listesi sınıf listesi şube listesi Excel xls csv içe aktar yükle'],
+      ['qx_kayitlar', 'Sınıf Listeleri ve Kayıtlar', 'Rehberlik Kayıtlarım', api.kayitEkrani,
+        'kayıt defteri yapılan çalışmalar görüşme sayısı sayım'],
+      ['rhb_sosyometri', 'Rehberlik', 'Sosyometri ve "Kimdir Bu?" Uygulaması', null,
+        'sosyogram sosyometrik test arkadaşlık seçimi tercih yıldız dışlanan'],
+      ['rhb_risk', 'Rehberlik', 'Sınıf Risk Haritası', null, 'risk analizi ihmal devamsızlık özel durum öğrenci tanıma'],
     ].forEach(function (a) {
       if (!G.QX.get(a[0])) {
-        G.QX.T.push({ id: a[0], kat: a[1], baslik: a[2], kaynak: kaynak, alan: [], qxx: true, build: function () { return []; } });
+        G.QX.T.push({ id: a[0], kat: a[1], baslik: a[2], ara: a[4], kaynak: kaynak, alan: [], qxx: true, build: function () { return []; } });
       }
       if (typeof a[3] === 'function') ekranlar[a[0]] = a[3];
     });

@@ -20,6 +20,7 @@
   if (QX && Array.isArray(QX.T) && !QX.get(ID)) {
     QX.T.push({
       id: ID, kat: 'Ölçme ve Değerlendirme', baslik: 'Sınıf İçi Ölçme ve Değerlendirme Kütüphanesi',
+      ara: 'sınav soru kılavuz kitap PDF etkinlik dereceli puanlama',
       kaynak: 'ODSGM sınıf içi ölçme kılavuzları hazır yüklü · ek PDF isteğe bağlı', alan: [], olcmeKutuphane: true,
     });
   }

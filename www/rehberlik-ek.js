@@ -9,10 +9,14 @@ var RHB11 = (function (G) {
   // The program's version, from the package record that loads before this file.
   var SURUM = (G.QX_PAKET || require('./paket.js')).surum;
   var ARACLAR = [
-    { id: 'rhb_hedef', kat: 'Rehberlik', baslik: function (yil) { return 'Yıllık Hedef ve Etkinlik Bankası (' + yil + ')'; } },
-    { id: 'rhb_erehberlik', kat: 'Rehberlik', baslik: function () { return 'e-Rehberlik\'e Giriş Hazırlığı (kopyala-yapıştır)'; } },
-    { id: 'rhb_rapor', kat: 'Sınıf Listeleri ve Kayıtlar', baslik: function () { return 'Sınıf Rapor Dosyası (rehberlik servisine)'; } },
-    { id: 'rhb_yedek', kat: 'Sınıf Listeleri ve Kayıtlar', baslik: function () { return 'Şifreli Yedek ve Sınıf Devri'; } },
+    { id: 'rhb_hedef', kat: 'Rehberlik', baslik: function (yil) { return 'Yıllık Hedef ve Etkinlik Bankası (' + yil + ')'; },
+      ara: 'hedef kazanım etkinlik bankası yıllık plan rehberlik etkinlikleri' },
+    { id: 'rhb_erehberlik', kat: 'Rehberlik', baslik: function () { return 'e-Rehberlik\'e Giriş Hazırlığı (kopyala-yapıştır)'; },
+      ara: 'erehberlik MEBBİS etkinlik girişi kopyala yapıştır' },
+    { id: 'rhb_rapor', kat: 'Sınıf Listeleri ve Kayıtlar', baslik: function () { return 'Sınıf Rapor Dosyası (rehberlik servisine)'; },
+      ara: 'rapor dosyası teslim rehberlik servisi yıl sonu dönem sonu' },
+    { id: 'rhb_yedek', kat: 'Sınıf Listeleri ve Kayıtlar', baslik: function () { return 'Şifreli Yedek ve Sınıf Devri'; },
+      ara: 'yedekle geri yükle yedekten dön devret yeni öğretmen bilgisayar değiştir taşı aktar parola' },
   ];
   // Titles of the screens themselves (the goal bank's list entry carries the year, its screen not).
   var EKRAN_BASLIK = {
@@ -218,7 +222,7 @@ var RHB11 = (function (G) {
     ARACLAR.forEach(function (a) {
       if (QX.get(a.id)) return;
       QX.T.push({
-        id: a.id, kat: a.kat, baslik: a.baslik(yil), kaynak: 'Kestrova ' + SURUM + ' (özgün)',
+        id: a.id, kat: a.kat, baslik: a.baslik(yil), ara: a.ara, kaynak: 'Kestrova ' + SURUM + ' (özgün)',
         alan: [], qxx: true, build: function () { return []; },
       });
     });

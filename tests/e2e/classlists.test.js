@@ -97,7 +97,7 @@ test('class lists, student picker, record book and monthly report', async (t) =>
     await app.catchDownload(p, '#bDocx');
     const kayit = await p.evaluate(() => JSON.parse(localStorage.getItem('qx_rehber_kayit')));
     assert.equal(kayit.length, 1);
-    assert.deepEqual({ ...kayit[0], z: 0 }, { id: 'rehber_ogrenci_gorusme', t: '2026-10-05', s: '11-F', o: await p.evaluate(() => window.QXEK.ogrHash('Ayşe Nur Yıldıztepe (1203)')), z: 0 });
+    assert.deepEqual({ ...kayit[0], z: 0, f: '' }, { id: 'rehber_ogrenci_gorusme', t: '2026-10-05', s: '11-F', o: await p.evaluate(() => window.QXEK.ogrHash('Ayşe Nur Yıldıztepe (1203)')), z: 0, f: '' });
     assert.ok(!JSON.stringify(kayit).includes('Ayşe'));
 
     // PDF and print of another student's form: one more record, not two.
@@ -115,6 +115,56 @@ test('class lists, student picker, record book and monthly report', async (t) =>
     await p.evaluate(() => window.sel('rehber_ogrenci_gorusme'));
     await p.waitForSelector('#dform input[name="ogrenci"][data-qxek="o"]');
     assert.equal(await p.locator('input[data-qxek="o"]').count(), 1);
+  });
+
+  await t.test('an interview reopened and exported again is still one line; a blank form is not counted', async () => {
+    const sayi = () => p.evaluate(() => JSON.parse(localStorage.getItem('qx_rehber_kayit') || '[]').length);
+    const onceki = await p.evaluate(() => [localStorage.getItem('qx_rehber_kayit'), localStorage.getItem('qx_f_rehber_ogrenci_gorusme')]);
+    await p.evaluate(() => localStorage.setItem('qx_rehber_kayit', '[]'));
+    await p.evaluate(() => window.sel('rehber_ogrenci_gorusme'));
+    await p.waitForSelector('#dform input[name="ogrenci"][data-qxek="o"]');
+    await p.fill('#dform input[name="sinif"]', '11-F');
+    await p.fill('#dform input[name="ogrenci"]', 'Ayşe Nur Yıldıztepe (1203)');
+    await p.fill('#dform input[name="tarih"]', '2026-10-05');
+    await app.catchDownload(p, '#bDocx');
+    assert.match(await p.textContent('#qxekKayitNotu'), /sayıldı: 05\.10\.2026, Öğrenci görüşmesi, 11-F, kod [0-9A-Z]{4}\./);
+    // The result line sits under the export bar, in view.
+    assert.equal(await p.evaluate(() => document.getElementById('msg').previousElementSibling.contains(document.getElementById('bDocx'))), true);
+
+    // Reopened: the date is today again; exporting it (after a correction) updates the line.
+    await p.evaluate(() => window.sel('rehber_ogrenci_gorusme'));
+    await p.waitForSelector('#dform input[name="ogrenci"][data-qxek="o"]');
+    assert.notEqual(await p.inputValue('#dform input[name="tarih"]'), '2026-10-05');
+    const ilk = await p.locator('#dform textarea').first();
+    if (await ilk.count()) await ilk.fill('Düzeltilmiş not');
+    await app.catchDownload(p, '#bDocx');
+    assert.equal(await sayi(), 1);
+    assert.match(await p.textContent('#qxekKayitNotu'), /05\.10\.2026 tarihli satırı güncelledi/);
+    // It was a new interview after all.
+    await p.click('#qxekYeniKayit');
+    assert.equal(await sayi(), 2);
+    assert.deepEqual(await p.evaluate(() => JSON.parse(localStorage.getItem('qx_rehber_kayit')).map((k) => k.t)).then((l) => l[0]), '2026-10-05');
+
+    // A form with nothing filled in, printed to hand out.
+    await p.evaluate(() => { localStorage.removeItem('qx_f_rehber_veli_gorusme'); window.sel('rehber_veli_gorusme'); });
+    await p.waitForSelector('#dform');
+    await app.catchDownload(p, '#bDocx');
+    assert.equal(await sayi(), 2);
+    assert.match(await p.textContent('#qxekKayitNotu'), /sayılmadı/);
+
+    // The record screen shows date, kind, class and the short code of each line.
+    await p.evaluate(() => window.sel('qx_kayitlar'));
+    await p.waitForSelector('#work table.qxek-tablo');
+    const basliklar = await p.$$eval('#work table.qxek-tablo', (t) => Array.from(t[1].querySelectorAll('th')).map((x) => x.textContent));
+    assert.deepEqual(basliklar, ['Tarih', 'Kayıt', 'Sınıf', 'Kod', '']);
+    const kodlar = await p.$$eval('#work table.qxek-tablo', (t) => Array.from(t[1].querySelectorAll('tbody tr')).map((r) => r.children[3].textContent));
+    assert.equal(kodlar.length, 2);
+    assert.ok(kodlar.every((k) => /^[0-9A-Z]{4}$/.test(k)), kodlar.join());
+    // The next test starts from the book and the form as they were.
+    await p.evaluate((o) => {
+      localStorage.setItem('qx_rehber_kayit', o[0]);
+      if (o[1] === null) localStorage.removeItem('qx_f_rehber_ogrenci_gorusme'); else localStorage.setItem('qx_f_rehber_ogrenci_gorusme', o[1]);
+    }, onceki);
   });
 
   await t.test('fields are found by key, unkeyed ones by label; initials, the 600 rule and untouched controls', async () => {
@@ -176,7 +226,9 @@ test('class lists, student picker, record book and monthly report', async (t) =>
     await p.evaluate(() => window.sel('qx_kayitlar'));
     await p.waitForSelector('#work h3');
     assert.equal(await p.locator('#work h3').first().textContent(), 'Özet (1 kayıt)');
-    assert.deepEqual(await p.locator('#work table').nth(1).locator('tbody td').allTextContents(), ['05.10.2026', 'Öğrenci görüşmesi', '11-F', '−']);
+    const hucreler = await p.locator('#work table').nth(1).locator('tbody td').allTextContents();
+    assert.deepEqual(hucreler.filter((_, i) => i !== 3), ['05.10.2026', 'Öğrenci görüşmesi', '11-F', '−']);
+    assert.match(hucreler[3], /^[0-9A-Z]{4}$/);
     assert.deepEqual(br.errors.map(String), []);
   });
   await t.test('a header-less list named as e-Okul mangles it keeps its names; a class in two files counts once', async () => {

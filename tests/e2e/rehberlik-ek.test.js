@@ -144,6 +144,15 @@ test('full backup: refuses weak passwords, encrypts, and restores everything aft
   }
 });
 
+// The status line is shown and lies wholly inside the window.
+function gorunur(page) {
+  return page.evaluate(() => {
+    const el = document.getElementById('msg');
+    const r = el.getBoundingClientRect();
+    return !el.classList.contains('hidden') && r.height > 0 && r.top >= 0 && r.bottom <= globalThis.innerHeight;
+  });
+}
+
 test('class handover: preview, download, take-over into an empty second profile, twice', async () => {
   const a = await app.launchBrowser();
   const b = await app.launchBrowser();
@@ -177,10 +186,22 @@ test('class handover: preview, download, take-over into an empty second profile,
     await b.page.waitForSelector('#rhbSinifAl');
     assert.match(await b.page.innerText('#rhbSonuc'),
       /^9-A sınıfı · 3 öğrenci · 4 kayıt · 2 form taslağı · devreden: Ayşe Nur Yılmaz/);
+    // A wrong password first: the message is shown where the teacher is looking.
+    await b.page.fill('#rhbAcParola', 'yanlis-parola-1');
+    await b.page.click('#rhbDosyaAc');
+    await b.page.waitForFunction(() => /Parola yanlış/.test(document.getElementById('msg').textContent));
+    assert.equal(await gorunur(b.page), true, 'the wrong-password message is in view');
+    await b.page.fill('#rhbAcParola', PAROLA);
+    await b.page.click('#rhbDosyaAc');
+    await b.page.waitForSelector('#rhbSinifAl');
     await b.page.click('#rhbSinifAl');
-    assert.equal(await mesaj(b.page), '9-A alındı: 3 öğrenci, 4 yeni kayıt, 1 form taslağı. Atlanan taslaklar: rhb_risk');
+    assert.equal(await mesaj(b.page), '9-A alındı: 3 öğrenci, 4 yeni kayıt, 1 form taslağı. Atlanan taslaklar: Sınıf Risk Haritası.');
+    assert.equal(await gorunur(b.page), true, 'the take-over result is in view');
+    // It stays until the next action.
+    await b.page.waitForTimeout(6500);
+    assert.equal(await gorunur(b.page), true, 'the result is still there');
     await b.page.click('#rhbSinifAl');
-    assert.equal(await mesaj(b.page), '9-A alındı: 3 öğrenci, 0 yeni kayıt, 1 form taslağı. Atlanan taslaklar: rhb_risk');
+    assert.equal(await mesaj(b.page), '9-A alındı: 3 öğrenci, 0 yeni kayıt, 1 form taslağı. Atlanan taslaklar: Sınıf Risk Haritası.');
     await b.page.check('#rhbUstuneYaz');
     await b.page.click('#rhbSinifAl');
     assert.equal(await mesaj(b.page), '9-A alındı: 3 öğrenci, 0 yeni kayıt, 2 form taslağı.');

@@ -143,6 +143,39 @@ describe('application shell', () => {
       assert.equal(await page.inputValue('#gsQ'), '');
     });
 
+    it('everyday words find their screens in both searches; a screen opened from the side list closes the results', async () => {
+      await page.evaluate(() => window.home());
+      for (const [q, ilk] of [
+        ['devir', 'Şifreli Yedek ve Sınıf Devri'],
+        ['sınıf listesi', 'Sınıf Listelerim (e-Okul / Ravelin)'],
+        ['öğrenci listesi', 'Sınıf Listelerim (e-Okul / Ravelin)'],
+        ['tutanak', 'Şube Öğretmenler Kurulu (ŞÖK) Tutanağı'],
+        ['sosyogram', 'Sosyometri ve "Kimdir Bu?" Uygulaması'],
+        ['geri yükle', 'Şifreli Yedek ve Sınıf Devri'],
+        ['yıl sonu', 'Sınıf Rehber Öğretmeni Yıl Sonu Raporu'],
+      ]) {
+        await page.fill('#q', q);
+        assert.equal(await page.locator('#cats button[data-id]').first().textContent(), ilk, 'side list: ' + q);
+        await page.fill('#gsQ', q);
+        assert.equal(await page.locator('#gsRes .gsItem b').first().textContent(), ilk, 'global search: ' + q);
+      }
+      assert.ok((await page.locator('#cats button[data-id]').allTextContents()).length >= 1);
+      // "tutanak" finds the parent-meeting minutes too, after the minutes the old rule finds.
+      await page.fill('#q', 'tutanak');
+      assert.ok((await page.locator('#cats button[data-id]').allTextContents()).includes('Veli Toplantısı Tutanağı'));
+      assert.equal(await page.getAttribute('#q', 'placeholder'), 'Ara (ör. veli, görüşme, sosyogram)');
+
+      // The global results are open; the side list opens a screen: they close.
+      await page.fill('#gsQ', 'veli');
+      assert.equal(await page.locator('#gsRes').evaluate((e) => e.classList.contains('hidden')), false);
+      await page.fill('#q', 'veli görüşme');
+      await page.click('#cats button[data-id=rehber_veli_gorusme]');
+      assert.equal(await page.textContent('#work h2'), 'Veli Görüşme Formu');
+      assert.equal(await page.locator('#gsRes').evaluate((e) => e.classList.contains('hidden')), true);
+      assert.equal(await page.inputValue('#gsQ'), '');
+      await page.fill('#q', '');
+    });
+
     it('Ctrl+K focuses the global search from a form field; "/" types normally there', async () => {
       await page.evaluate(() => window.sel('test_gorusme'));
       await page.click('[name=ogrenci]');

@@ -5,6 +5,8 @@ var GS = (function () {
   var kaynak = function () { return []; };
   var ogeler = null;
   var ENCOK = 40;
+  // Empties the field and closes the results; set once the panel exists.
+  var panelKapat = function () {};
 
   var T = typeof TRK === 'object' && TRK ? TRK : require('./metin.js');
 
@@ -18,6 +20,7 @@ var GS = (function () {
       ogeler = kaynak().map(function (o) {
         o.n = norm([o.t, o.s, o.k, o.g].filter(function (x) { return x != null; }).join(' '));
         o.nt = norm(o.t);
+        o.kok = T.aramaKokleri(o.n + ' ' + (o.a || ''));
         return o;
       });
     }
@@ -29,7 +32,9 @@ var GS = (function () {
     if (!kel.length) return [];
     var bul = liste().filter(function (o) { return kel.every(function (k) { return o.n.indexOf(k) >= 0; }); });
     var once = bul.filter(function (o) { return o.nt.indexOf(kel[0]) === 0; });
-    return once.concat(bul.filter(function (o) { return o.nt.indexOf(kel[0]) !== 0; }));
+    var eski = once.concat(bul.filter(function (o) { return o.nt.indexOf(kel[0]) !== 0; }));
+    // Then what the Turkish-aware match adds: word starts in any order, endings aside.
+    return eski.concat(liste().filter(function (o) { return eski.indexOf(o) < 0 && T.aramaUyar(text, o.kok); }));
   }
 
   var STIL = [
@@ -78,6 +83,7 @@ var GS = (function () {
     dar.addEventListener('change', yerlestir);
 
     function kapat() { q.value = ''; ciz(); }
+    panelKapat = function () { if (q.value) kapat(); };
     function sec(o) {
       kapat();
       q.blur();
@@ -140,6 +146,7 @@ var GS = (function () {
     }, true);
   }
 
-  return { init: init, find: find, norm: norm };
+  // Any screen that opens, from the side list or elsewhere, closes the results over it.
+  return { init: init, find: find, norm: norm, kapat: function () { panelKapat(); } };
 })();
 if (typeof module === 'object' && module.exports) module.exports = GS;

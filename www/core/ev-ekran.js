@@ -41,7 +41,7 @@
     var L = liste();
     var ayGorunum = o.ay ? Number(o.ay) : 0;
     var mod = ayGorunum ? 'buay' : DEPO.oku('ev_tummod', 'kat') === 'ay' ? 'ay' : 'kat';
-    var q = h('input', { id: 'evQ', type: 'search', placeholder: 'Evrak ara (ör. zümre, gezi, BEP, nöbet)', 'aria-label': 'Evrak ara', autocomplete: 'off' });
+    var q = h('input', { id: 'evQ', type: 'search', placeholder: 'Evrak ara (ör. veli, görüşme, rapor)', 'aria-label': 'Evrak ara', autocomplete: 'off' });
     q.value = o.q || '';
     function yeniden(yeniO) {
       w.replaceChildren(G.msgKutusu());

@@ -121,7 +121,7 @@
     var ogeler = QX.T.map(function (e) {
       var g = e.yplan ? 'Yıllık plan' : e.mevzuat ? 'Mevzuat' : e.yazi ? 'Yazı şablonları'
         : String(e.kat).indexOf('Rapor') >= 0 ? 'Raporlar' : 'Şablonlar ve formlar';
-      return { g: g, t: e.baslik, s: e.kat, k: e.id, go: function () { G.sel(e.id); } };
+      return { g: g, t: e.baslik, s: e.kat, k: e.id, a: e.ara, go: function () { G.sel(e.id); } };
     });
     var YZ = G.modul('YZ'), MZ = G.modul('MZ');
     if (YZ && YZ.keys) {

@@ -21,14 +21,28 @@
     return (e.alan || []).map(function (f) { return (f && f.opts ? f.opts : []).join(' '); }).join(' ');
   }
 
+  // Word stems of an entry for the Turkish-aware match, kept per entry while its texts stay
+  // the same (own documents are renamed in place).
+  function kokler(e) {
+    var metin = [e.baslik, e.kat, secenekMetni(e), e.ara].join(' ');
+    if (!e.__kok || e.__kok.m !== metin) {
+      Object.defineProperty(e, '__kok', { value: { m: metin, k: T.aramaKokleri(metin) }, configurable: true, writable: true });
+    }
+    return e.__kok.k;
+  }
+
+  // Every word must occur in the title, category or select options (registry order); after
+  // those come the entries where every word starts a word of the title, category, options or
+  // search words (`ara`), endings and softened consonants aside ("tutanak" → "Tutanağı").
   QX.search = function (text) {
     var q = QX.norm(text).trim();
     if (!q) return QX.T;
     var kelimeler = q.split(/\s+/);
-    return QX.T.filter(function (e) {
+    var once = QX.T.filter(function (e) {
       var n = QX.norm((e.baslik || '') + ' ' + (e.kat || '') + ' ' + secenekMetni(e));
       return kelimeler.every(function (k) { return n.indexOf(k) >= 0; });
     });
+    return once.concat(QX.T.filter(function (e) { return once.indexOf(e) < 0 && T.aramaUyar(q, kokler(e)); }));
   };
 
   QX.build = function (id, profil, degerler) {

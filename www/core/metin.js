@@ -13,6 +13,9 @@
  *   basHarf(ad)         initials of a name: "Çağla Işık" → "Ç.I."
  *   dosyaAdiTemizle(t, ayrac)  each run of characters a file system could object to → ayrac
  *   esc(v)              text for HTML (& < > ")
+ *   aramaKokleri(v)     the search keys of a text: each folded word and its stem (common
+ *                       endings off, a softened final consonant hard again)
+ *   aramaUyar(q, kokler)  every word of q starts one of the keys, in any order
  *   DOCX_MIME           the media type of a Word file
  *   KAYIT_SINIRI        how many lines the guidance record book keeps
  */
@@ -78,7 +81,66 @@ var TRK = (function () {
     });
   }
 
+  // Endings a teacher's word may carry that the title lacks, or the other way round (in folded
+  // form). The last ending of a word may be any of them (case endings included); the ones
+  // before it only plural, possessive or genitive, so "listesi" stops at "liste". Longest
+  // first; a stem keeps at least three letters.
+  var EKLER = ['lerinden', 'lerinin', 'lerine', 'lerini', 'lerin', 'leri', 'ler', 'lar', 'sinin', 'sunun', 'sini', 'sunu',
+    'nden', 'ndan', 'nin', 'nun', 'yle', 'yla', 'den', 'dan', 'ten', 'tan', 'si', 'su', 'de', 'da', 'te', 'ta',
+    'ye', 'ya', 'yi', 'yu', 'im', 'um', 'in', 'un', 'i', 'u', 'e', 'a'];
+  var IC_EKLER = ['leri', 'ler', 'lar', 'si', 'su', 'im', 'um', 'in', 'un', 'i', 'u'];
+  var SERT = { g: 'k', b: 'p', d: 't' };
+
+  function kok(w) {
+    for (var tur = 0; tur < 3; tur++) {
+      var liste = tur ? IC_EKLER : EKLER, kesildi = false;
+      for (var i = 0; i < liste.length; i++) {
+        var e = liste[i];
+        if (w.length - e.length >= 3 && w.slice(-e.length) === e) { w = w.slice(0, -e.length); kesildi = true; break; }
+      }
+      if (!kesildi) break;
+    }
+    // "tutanağı" → "tutanag" → "tutanak", "kitabı" → "kitap", "kağıdı" → "kagit"
+    var son = w.charAt(w.length - 1);
+    return SERT[son] ? w.slice(0, -1) + SERT[son] : w;
+  }
+
+  function kelimeler(v) {
+    return katlaKelime(v).split(' ').filter(Boolean);
+  }
+
+  function aramaKokleri(v) {
+    var out = [];
+    kelimeler(v).forEach(function (w) {
+      out.push(w);
+      var k = kok(w);
+      if (k !== w) out.push(k);
+    });
+    return out;
+  }
+
+  // The forms a query word may take: itself, its stem, and with the vowel of a last syllable
+  // dropped, as a suffix drops it ("devir" → "devri", "isim" → "ismi").
+  function sorguBicimleri(q) {
+    var b = [q, kok(q)];
+    var m = /^(.*[^aeiou])[iu]([^aeiou])$/.exec(q);
+    if (m && m[1].length >= 2) b.push(m[1] + m[2]);
+    return b;
+  }
+
+  function aramaUyar(q, kokler) {
+    var sorgu = kelimeler(q);
+    if (!sorgu.length) return false;
+    return sorgu.every(function (w) {
+      var bicim = sorguBicimleri(w);
+      return kokler.some(function (k) {
+        return bicim.some(function (b) { return k.lastIndexOf(b, 0) === 0; });
+      });
+    });
+  }
+
   return {
+    aramaKokleri: aramaKokleri, aramaUyar: aramaUyar,
     metin: metin, arr: arr, buyuk: buyuk, kucuk: kucuk, katla: katla, katlaKelime: katlaKelime, basHarf: basHarf,
     dosyaAdiTemizle: dosyaAdiTemizle, esc: esc,
     DOCX_MIME: 'application/vnd.openxmlformats-officedocument.wordprocessingml.document',

@@ -158,6 +158,7 @@ var MZ = (function (G) {
     if (!QX || !Array.isArray(QX.T) || QX.get('mevzuat')) return;
     var kayit = {
       id: 'mevzuat', kat: 'Mevzuat', baslik: 'Mevzuat Hızlı Başvuru (çevrimdışı)',
+      ara: 'yönetmelik yönerge kanun madde genelge',
       kaynak: 'Maddeler resmî mevzuat sitesindeki güncel metne bağlantı verir; özetler uygulamanın kendi ifadesidir, resmî metin değildir.',
       alan: [], mevzuat: true, build: function () { return []; },
     };

@@ -381,6 +381,7 @@ var YZ = (function (G) {
 
   var KAYIT = {
     id: 'yazi', kat: 'Yazı Şablonları', baslik: 'Resmî Yazı ve Dilekçe Şablonları',
+    ara: 'dilekçe üst yazı izin rapor resmi yazı',
     kaynak: 'Resmî Yazışmalarda Uygulanacak Usul ve Esaslar Hakkında Yönetmelik düzeni; özgün metinler',
     alan: [], yazi: true, build: function () { return []; },
   };
