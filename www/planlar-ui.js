@@ -67,7 +67,7 @@
     // Published so that the shell's exports and the record book's hook treat it as a form.
     var kayitli = G.QX.get(d.id);
     var cur = Object.assign({}, kayitli || {}, {
-      id: d.id, baslik: d.baslik, kaynak: d.kaynak || '',
+      id: d.id, baslik: d.baslik, kaynak: d.kaynak || '', dosyaSinif: !!d.dosyaSinif,
       build: function (p, f) { return d.build(p || profil(), f || v); }
     });
     G.F = v;

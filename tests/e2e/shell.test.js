@@ -156,10 +156,10 @@ describe('application shell', () => {
       ]) {
         await page.fill('#q', q);
         assert.equal(await page.locator('#cats button[data-id]').first().textContent(), ilk, 'side list: ' + q);
+        // The global search also holds letters and regulations; its group of forms names the screen.
         await page.fill('#gsQ', q);
-        assert.equal(await page.locator('#gsRes .gsItem b').first().textContent(), ilk, 'global search: ' + q);
+        assert.ok((await page.locator('#gsRes .gsItem b').allTextContents()).includes(ilk), 'global search: ' + q);
       }
-      assert.ok((await page.locator('#cats button[data-id]').allTextContents()).length >= 1);
       // "tutanak" finds the parent-meeting minutes too, after the minutes the old rule finds.
       await page.fill('#q', 'tutanak');
       assert.ok((await page.locator('#cats button[data-id]').allTextContents()).includes('Veli Toplantısı Tutanağı'));

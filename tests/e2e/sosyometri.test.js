@@ -128,7 +128,7 @@ test('sociometry wizard: class list, answers, preview, sociogram, PNG, Word and 
   await step(3);
   assert.equal(await label('Sınıf rehber').locator('input').inputValue(), app.PROFIL.ad);
   const word = await app.catchDownload(page, '#bDocx');
-  assert.match(word.name, /^Sosyometri_ve_Kimdir_Bu_Uygulaması_\d\d\.\d\d\.\d{4}\.docx$/);
+  assert.match(word.name, /^Sosyometri_ve_Kimdir_Bu_Uygulaması_9-A_\d\d\.\d\d\.\d{4}\.docx$/);
   const txt = docxText(word.file);
   assert.match(txt, /SOSYOMETRİ UYGULAMASI SONUÇ RAPORU/);
   assert.match(txt, /#TABLE 26\n/); // head and 25 students

@@ -163,3 +163,58 @@ for p in d.paragraphs:
     fs.rmSync(dir, { recursive: true, force: true });
   }
 });
+
+test('tables size their columns by content, repeat the heading row and never split a row', { skip: !pythonDocx() && 'python3-docx missing' }, () => {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'pelmira-forms-'));
+  try {
+    const file = path.join(dir, 'tablo.docx');
+    const rows = Array.from({ length: 60 }, (_, i) => [String(i + 1), 'Öğrenci ' + (i + 1), String(i % 7), i % 3 ? 'Hiç seçilmeyen' : 'Yıldız']);
+    fs.writeFileSync(file, Q.toDocx([{ t: 'table', head: ['No', 'Adı Soyadı', 'Seçilme', 'Durum'], rows }]));
+    const script = `
+import docx, json, sys
+from docx.oxml.ns import qn
+d = docx.Document(sys.argv[1])
+t = d.tables[0]
+grid = [int(g.get(qn('w:w'))) for g in t._tbl.tblGrid.findall(qn('w:gridCol'))]
+rows = [(r._tr.trPr is not None and r._tr.trPr.find(qn('w:cantSplit')) is not None,
+         r._tr.trPr is not None and r._tr.trPr.find(qn('w:tblHeader')) is not None) for r in t.rows]
+print(json.dumps({'grid': grid, 'rows': rows, 'n': len(t.rows)}))
+`;
+    const r = JSON.parse(execFileSync('/usr/bin/python3', ['-c', script, file]).toString('utf8'));
+    assert.equal(r.n, 61);
+    const [no, ad, secilme, durum] = r.grid;
+    // Numbers narrow, names and statuses wide; "Hiç seçilmeyen" (14 letters) fits on one line
+    // of 11-point text: about 110 twentieths of a point per letter.
+    assert.ok(no < ad && secilme < durum && no < durum, JSON.stringify(r.grid));
+    assert.ok(durum >= 14 * 110, 'status column too narrow: ' + durum);
+    assert.ok(Math.abs(r.grid.reduce((a, b) => a + b, 0) - 9638) <= 4, 'the columns fill the line');
+    assert.deepEqual(r.rows[0], [true, true], 'the heading row repeats and does not split');
+    assert.ok(r.rows.slice(1).every(([bolunmez, baslik]) => bolunmez && !baslik));
+  } finally {
+    fs.rmSync(dir, { recursive: true, force: true });
+  }
+});
+
+test('the minutes never leave their signature alone on the last page', { skip: !libreOffice() && 'LibreOffice missing' }, () => {
+  const veli = V.sablonlar.find((t) => t.id === 'veli');
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'pelmira-lo-'));
+  try {
+    // Three requests push the signature and the approval just past the first page.
+    const talepler = ['1. talep: servis saatlerinin düzenlenmesi ve ödev takibinin haftalık yapılması',
+      '2. talep: servis saatlerinin düzenlenmesi ve ödev takibinin haftalık yapılması',
+      '3. talep: servis saatlerinin düzenlenmesi ve ödev takibinin haftalık yapılması'].join('\n');
+    const file = path.join(dir, 'veli.docx');
+    fs.writeFileSync(file, Q.toDocx(veli.build(P, { donem: '1. Dönem', sinif: '7-B', veli_sayisi: '24', talepler, tarih: '2026-09-28' })));
+    execFileSync('soffice', ['-env:UserInstallation=file://' + path.join(dir, 'lo'), '--headless',
+      '--convert-to', 'pdf', '--outdir', dir, file], { stdio: 'ignore', timeout: 180000 });
+    const pdf = path.join(dir, 'veli.pdf');
+    const sayfa = Number(/Pages:\s+(\d+)/.exec(execFileSync('pdfinfo', [pdf]).toString('utf8'))[1]);
+    assert.equal(sayfa, 2);
+    const son = execFileSync('pdftotext', ['-f', '2', '-l', '2', pdf, '-']).toString('utf8');
+    assert.match(son, /Ayşe Nur Yılmaz/, 'the signature is on the last page');
+    // A line of the decisions went along with it.
+    assert.match(son, /Öğrencilerin devam durumunun/);
+  } finally {
+    fs.rmSync(dir, { recursive: true, force: true });
+  }
+});

@@ -99,10 +99,12 @@
     });
   }
 
-  // A screen whose files are named otherwise (the exam outputs) gives its own rule.
+  // A screen whose files are named otherwise (the exam outputs) gives its own rule; one that
+  // works class by class (`dosyaSinif`) names the class in the file name.
   G.fname = function (uzanti) {
     if (typeof G.cur.dosyaAdi === 'function') return G.cur.dosyaAdi(uzanti);
-    return QX.dosyaAdi(G.cur.baslik, QX.trDate(G.F.tarih), uzanti);
+    var sinif = G.cur.dosyaSinif && G.F.sinif != null ? String(G.F.sinif).trim() : '';
+    return QX.dosyaAdi(G.cur.baslik + (sinif ? ' ' + sinif : ''), QX.trDate(G.F.tarih), uzanti);
   };
 
   G.docx = function () {

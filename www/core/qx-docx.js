@@ -44,12 +44,35 @@
     return '<w:' + k + ' w:val="single" w:sz="6" w:color="000000"/>';
   }).join('');
 
-  // Readers need w:tblGrid in every table; the columns carry no width so the
-  // word processor still sizes them.
-  function grid(n) {
+  // Readers need w:tblGrid in every table. Without shares the columns carry no width and the
+  // word processor sizes them; with shares (fractions of the line) they get a width each.
+  var SATIR_GENISLIGI = 9638; // A4 portrait between the 2 cm margins, in twentieths of a point
+  function grid(n, paylar) {
     var g = '<w:tblGrid>';
-    for (var i = 0; i < n; i++) g += '<w:gridCol/>';
+    for (var i = 0; i < n; i++) {
+      g += paylar ? '<w:gridCol w:w="' + Math.round(paylar[i] * SATIR_GENISLIGI) + '"/>' : '<w:gridCol/>';
+    }
     return g + '</w:tblGrid>';
+  }
+
+  // Column shares from the content: the longest text of a column (capped, so one long note
+  // does not take the page), but never less than its longest single word, which must not
+  // break ("Hiç seçilmeyen" stays on one line, a number column stays narrow).
+  function paylar(all, n) {
+    var agirlik = [];
+    for (var i = 0; i < n; i++) {
+      var enUzun = 3, kelime = 0;
+      all.forEach(function (r) {
+        s(r.c[i]).split(/\r\n?|\n/).forEach(function (satir) {
+          var t = satir.trim();
+          if (!r.h) enUzun = Math.max(enUzun, Math.min(t.length, 40));
+          t.split(/\s+/).forEach(function (w) { kelime = Math.max(kelime, Math.min(w.length, 24)); });
+        });
+      });
+      agirlik.push(Math.max(enUzun, kelime) + 2);
+    }
+    var top = agirlik.reduce(function (a, b) { return a + b; }, 0);
+    return agirlik.map(function (a) { return a / top; });
   }
 
   function tbl(rows, head, mode, size) {
@@ -61,12 +84,15 @@
     // A row without cells is invalid, so every row is filled out to the widest one.
     var n = 1;
     all.forEach(function (r) { if (r.c.length > n) n = r.c.length; });
+    var pay = paylar(all, n);
     var x = '<w:tbl><w:tblPr><w:tblW w:w="5000" w:type="pct"/><w:tblBorders>' + KENAR +
-      '</w:tblBorders></w:tblPr>' + grid(n);
+      '</w:tblBorders><w:tblLayout w:type="fixed"/></w:tblPr>' + grid(n, pay);
     all.forEach(function (r) {
-      x += '<w:tr>';
+      // A row never breaks across pages; the heading row repeats on every page.
+      x += '<w:tr><w:trPr><w:cantSplit/>' + (r.h ? '<w:tblHeader/>' : '') + '</w:trPr>';
       for (var i = 0; i < n; i++) {
-        x += '<w:tc><w:tcPr>' + (r.h ? '<w:shd w:val="clear" w:fill="D9D9D9"/>' : '') + '</w:tcPr>' +
+        x += '<w:tc><w:tcPr><w:tcW w:w="' + Math.round(pay[i] * 5000) + '" w:type="pct"/>' +
+          (r.h ? '<w:shd w:val="clear" w:fill="D9D9D9"/>' : '') + '</w:tcPr>' +
           para(r.c[i], { after: 0, sz: size, b: r.h || (mode === 'kv' && i === 0) }) + '</w:tc>';
       }
       x += '</w:tr>';
@@ -79,11 +105,13 @@
     if (!names.length) return '';
     var x = '<w:tbl><w:tblPr><w:tblW w:w="5000" w:type="pct"/></w:tblPr>' + grid(3);
     for (var i = 0; i < names.length; i += 3) {
-      x += '<w:tr>';
+      // The signature rows hold together: every row but the last keeps with the next one.
+      var son = i + 3 >= names.length;
+      x += '<w:tr><w:trPr><w:cantSplit/></w:trPr>';
       for (var j = i; j < i + 3; j++) {
         var ad = s(names[j]);
         var metin = j < names.length && ad.trim() ? '\n\n' + NOKTA + '\n' + ad : '';
-        x += '<w:tc>' + para(metin, { after: 0, jc: 'center' }) + '</w:tc>';
+        x += '<w:tc>' + para(metin, { after: 0, jc: 'center', keep: !son }) + '</w:tc>';
       }
       x += '</w:tr>';
     }
@@ -136,10 +164,10 @@
     table: function (b) { return tbl(b.rows, arr(b.head), '', b.small ? 16 : 22); },
     sign: function (b) { return imzaTablo(b.names); },
     onay: function (b) {
-      return para('', { after: 120 }) +
-        para(b.x, { jc: 'center', b: true, after: 0 }) +
-        para(b.tarih, { jc: 'center', after: 0 }) +
-        para('\n' + QX.SU(b.ad), { jc: 'center', after: 0 }) +
+      return para('', { after: 120, keep: true }) +
+        para(b.x, { jc: 'center', b: true, after: 0, keep: true }) +
+        para(b.tarih, { jc: 'center', after: 0, keep: true }) +
+        para('\n' + QX.SU(b.ad), { jc: 'center', after: 0, keep: true }) +
         para(b.unvan, { jc: 'center', after: 0 });
     },
     ogr: function (b) { return tbl([arr(b.x)], null, '', 22); },
@@ -149,18 +177,33 @@
     landscape: function () { return ''; },
   };
 
+  // Keeps the end of a block with what follows: keepNext on its last paragraph, or on every
+  // paragraph of its last table row and the blank line after the table.
+  function birlikteTut(x) {
+    var bas = x.lastIndexOf('<w:tr>');
+    if (bas < 0 || x.lastIndexOf('</w:tbl>') < bas) bas = x.lastIndexOf('<w:p>');
+    if (bas < 0) return x;
+    return x.slice(0, bas) + x.slice(bas).split('<w:pPr>').join('<w:pPr><w:keepNext/>').split('<w:keepNext/><w:keepNext/>').join('<w:keepNext/>');
+  }
+
   var XMLBAS = '<?xml version="1.0" encoding="UTF-8" standalone="yes"?>';
 
   function toDocXml(list) {
     var bloklar = QX.preSayi(list);
     var yatay = false;
-    var govde = '';
+    var parcalar = [];
     bloklar.forEach(function (b) {
       if (!b || typeof b !== 'object') return;
       if (b.t === 'landscape') yatay = true;
       var f = Object.prototype.hasOwnProperty.call(BLOK, b.t) ? BLOK[b.t] : null;
-      if (f) govde += f(b);
+      var x = f ? f(b) : '';
+      if (!x) return;
+      // A signature or approval block never stands alone on a page: the lines before it go
+      // along (for a table, its last row).
+      if ((b.t === 'sign' || b.t === 'onay') && parcalar.length) parcalar.push(birlikteTut(parcalar.pop()));
+      parcalar.push(x);
     });
+    var govde = parcalar.join('');
     var son = yatay
       ? '<w:pgSz w:w="16838" w:h="11906" w:orient="landscape"/><w:pgMar w:top="567" w:right="567" w:bottom="567" w:left="567"' + MAR
       : A4 + MAR20;

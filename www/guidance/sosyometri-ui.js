@@ -287,6 +287,8 @@
   var TANIM = {
     id: S.ID,
     baslik: 'Sosyometri ve "Kimdir Bu?" Uygulaması',
+    // Each class has its own file: the class goes into the file name.
+    dosyaSinif: true,
     kaynak: 'Rehberlikte kullanılan sosyometri ve "Kimdir Bu?" tekniklerinin özgün uygulama formu; ' +
       'sonuçlar yalnız rehberlik amaçlıdır.',
     defaults: S.varsayilan,
