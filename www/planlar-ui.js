@@ -17,6 +17,9 @@
     '.qxx-tablo td.ort{text-align:center}',
     '.qxx-tablo select,.qxx-tablo input{padding:4px 6px;border-radius:6px}',
     '.qxx-tablo input[type=number]{width:4.5em}',
+    // A grid of many small counts ("Kimdir Bu?": twelve columns) fits a laptop screen without sideways scrolling.
+    '.qxx-dar th,.qxx-dar td{padding:3px 3px}',
+    '.qxx-dar input[type=number]{width:3.4em;padding:3px 2px}',
     '#qxxUyari:empty{display:none}',
     '.qxx-kart{background:#fff;border:1px solid #d9d0c8;border-radius:14px;padding:12px;margin:12px 0;max-width:920px}',
     '.qxx-kart svg{display:block;width:100%;max-width:900px;height:auto;margin:8px 0}',

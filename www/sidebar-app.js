@@ -69,7 +69,7 @@ window.CAM = (function (G) {
       gezinti,
       alt,
     ]);
-    var fab = h('button', { type: 'button', class: 'cam-ac', title: 'Menüyü aç', 'aria-label': 'Menüyü aç', 'aria-expanded': 'false' }, [ikon('bolumler')]);
+    var fab = h('button', { type: 'button', class: 'cam-ac', title: 'Menüyü aç', 'aria-label': 'Menüyü aç', 'aria-expanded': 'false' }, [ikon('bolumler'), h('span', { text: 'Menü' })]);
     var ort = h('div', { class: 'cam-ort', 'aria-hidden': 'true' });
     gezinti.appendChild(aside);
     document.body.append(panel, fab, ort);

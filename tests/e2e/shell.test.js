@@ -163,7 +163,7 @@ describe('application shell', () => {
       // "tutanak" finds the parent-meeting minutes too, after the minutes the old rule finds.
       await page.fill('#q', 'tutanak');
       assert.ok((await page.locator('#cats button[data-id]').allTextContents()).includes('Veli Toplantısı Tutanağı'));
-      assert.equal(await page.getAttribute('#q', 'placeholder'), 'Ara (ör. veli, görüşme, sosyogram)');
+      assert.equal(await page.getAttribute('#q', 'placeholder'), 'Ara (ör. veli, sosyogram)');
 
       // The global results are open; the side list opens a screen: they close.
       await page.fill('#gsQ', 'veli');

@@ -36,16 +36,19 @@
   };
 
   // Status line of the current screen: each screen makes one hidden element with id "msg".
-  // A result belongs next to what caused it: the line moves under the group of the control the
-  // teacher last used on this screen (its button bar, its form, its table) and is scrolled into
-  // view. It stays until the teacher presses the next button or the screen changes.
-  var sonKontrol = null;
+  // A result belongs next to what caused it: the line moves right under the part of the screen
+  // that holds the control the teacher last used (a button bar of the screen itself, else the
+  // top-level part: parts inside it may be redrawn and would take the line with them). After a
+  // button press it is scrolled into view; while typing the page stays where it is. It stays
+  // until the teacher presses the next button or the screen changes.
+  var sonKontrol = null, dugmeyle = false;
   function kontrolTut(ev) {
     var t = ev.target && ev.target.closest ? ev.target.closest('button, input, select, textarea, a') : null;
     var work = document.getElementById('work');
     if (!t || !work || !work.contains(t)) return;
     sonKontrol = t;
-    if (ev.type === 'click' && t.matches('button, a')) {
+    dugmeyle = ev.type === 'click' && t.matches('button, a');
+    if (dugmeyle) {
       var el = document.getElementById('msg');
       if (el) el.classList.add('hidden');
     }
@@ -55,12 +58,13 @@
 
   function yakininaTasi(el) {
     var work = document.getElementById('work');
-    if (!sonKontrol || !sonKontrol.isConnected || !work || !work.contains(sonKontrol) || !work.contains(el)) return;
-    var grup = sonKontrol.closest('.bar, .form, table, label') || sonKontrol;
-    // A label inside a form grid: the whole form is the group, so the line does not take a grid cell.
-    if (grup.tagName === 'LABEL' && grup.parentElement && grup.parentElement.closest('.form')) grup = grup.parentElement.closest('.form');
-    if (grup.contains(el) || grup.nextElementSibling === el) return;
-    grup.after(el);
+    if (!sonKontrol || !sonKontrol.isConnected || !work || !work.contains(sonKontrol) || !work.contains(el)) return false;
+    var ust = sonKontrol;
+    while (ust.parentElement && ust.parentElement !== work) ust = ust.parentElement;
+    var grup = sonKontrol.closest('.bar');
+    if (!grup || grup.parentElement !== work) grup = ust;
+    if (grup !== el && grup.nextElementSibling !== el) grup.after(el);
+    return true;
   }
 
   G.msg = function (text, hata) {
@@ -68,7 +72,7 @@
     if (!el) return;
     el.className = 'msg' + (hata ? ' err' : '');
     el.textContent = text;
-    yakininaTasi(el);
+    if (!yakininaTasi(el) || !dugmeyle) return;
     var r = el.getBoundingClientRect();
     if (r.top < 0 || r.bottom > (G.innerHeight || document.documentElement.clientHeight)) {
       el.scrollIntoView({ block: 'nearest' });
@@ -97,17 +101,15 @@
 
   G.darEkran = function () { return G.matchMedia(DAR).matches; };
 
-  // On narrow screens the side list folds away once a screen opens, and the screen scrolls
-  // into view below the header.
+  // On narrow screens the side list folds away once a screen opens.
   function listeyiKatla() {
     if (!G.darEkran()) return;
     document.body.classList.add('akapali');
     var tg = document.getElementById('asideTg');
     if (tg) tg.setAttribute('aria-expanded', 'false');
-    setTimeout(function () {
-      var w = document.getElementById('work');
-      if (w) G.scrollTo(0, Math.max(0, w.getBoundingClientRect().top + G.scrollY - 70));
-    }, 30);
+    // The new screen starts at the top of the page, header included: with the list folded its
+    // title is right under the header, and scrolling past the header hid where the teacher is.
+    setTimeout(function () { G.scrollTo(0, 0); }, 30);
   }
 
   /*

@@ -143,7 +143,7 @@
         return h('td', { class: 'ort' }, [inp]);
       })));
     });
-    form.append(h('div', { class: 'qxx-tablo' }, [h('table', {}, [
+    form.append(h('div', { class: 'qxx-tablo qxx-dar' }, [h('table', {}, [
       h('thead', {}, [h('tr', {}, [h('th', { text: 'Öğrenci' })].concat(oz.map(function (t, i) {
         return h('th', { title: t.x, text: String(i + 1) });
       })))]),
