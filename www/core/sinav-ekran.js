@@ -421,6 +421,7 @@
   if (!QX.get(ID)) {
     QX.T.push({
       id: ID, kat: 'Ölçme ve Değerlendirme', baslik: 'Yazılı Sınav Hazırlama (kâğıt, anahtar, analiz)',
+      ara: 'yazılı sınav soru kâğıdı cevap anahtarı optik form madde analizi not çizelgesi',
       kaynak: 'Sınav kâğıdı A/B, cevap anahtarı, optik form, analiz, tutanak ve sonuç çizelgesi', alan: [], qxx: true,
       build: function () { return []; },
     });
