@@ -121,7 +121,7 @@ test('sociometry wizard: class list, answers, preview, sociogram, PNG, Word and 
 
   const png = await app.catchDownload(page, () => page.click('#qxxUyari button'));
   assert.equal(png.name, 'sosyogram-9-A.png');
-  assert.deepEqual(pngSize(png.file), [1800, 1800]);
+  assert.deepEqual(pngSize(png.file), [1800, 2020]);
   if (SHOTS) fs.copyFileSync(png.file, path.join(SHOTS, 'sosyogram-9-A.png'));
 
   // step 3 prefilled with the profile's name; Word export read by python-docx

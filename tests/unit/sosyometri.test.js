@@ -223,13 +223,13 @@ function parseSvg(svg) {
 function flat(el, out = []) { out.push(el); el.c.forEach((c) => flat(c, out)); return out; }
 const dist = (a, b) => Math.hypot(a[0] - b[0], a[1] - b[1]);
 
-test('sociogram: canvas, nodes on their rings, lines and legend', () => {
+test('sociogram: canvas, nodes on their rings, lines and labels', () => {
   const v = { liste: liste(6) + '\nTanem <&> "Su"', k: 2, osoru: 'Olumsuz?',
     sec: sec({ 0: [1, 2], 1: [0, 2], 2: [1, 0], 3: [2, 1], 4: [2, 0], 5: [2] }), osec: { 0: ['5'], 1: ['5'], 2: ['5'] } };
   const svg = S.sosyogramSVG(v);
   const root = parseSvg(svg);
   assert.equal(root.tag, 'svg');
-  assert.deepEqual([root.a.viewBox, root.a.width, root.a.height, root.a['font-family']], ['0 0 900 900', '900', '900', 'Arial,sans-serif']);
+  assert.deepEqual([root.a.viewBox, root.a.width, root.a.height, root.a['font-family']], ['0 0 900 1010', '900', '1010', 'Arial,sans-serif']);
   const els = flat(root);
   const mk = els.find((e) => e.tag === 'marker');
   assert.deepEqual([mk.a.id, mk.a.refX, mk.a.refY, mk.a.markerWidth, mk.a.orient], ['ok', '10', '5', '7', 'auto-start-reverse']);
@@ -251,7 +251,7 @@ test('sociogram: canvas, nodes on their rings, lines and legend', () => {
   assert.equal(nodes[5].a['stroke-width'], '4');
   assert.ok(dist([Number(nodes[5].a.cx), Number(nodes[5].a.cy)], [450, 450]) > 389.8);
   // mutual pairs 0-1, 0-2, 1-2: one blue line each, no arrow; the rest first-choice arrows
-  const lines = els.filter((e) => e.tag === 'line' && Number(e.a.y1) > 130);
+  const lines = els.filter((e) => e.tag === 'line' && Number(e.a.y1) < 900);
   const blue = lines.filter((l) => l.a.stroke === '#1565c0');
   assert.equal(blue.length, 3);
   assert.ok(blue.every((l) => !l.a['marker-end'] && l.a['stroke-width'] === '3.5'));
@@ -263,16 +263,50 @@ test('sociogram: canvas, nodes on their rings, lines and legend', () => {
   assert.ok(Math.abs(dist([Number(grey[0].a.x2), Number(grey[0].a.y2)], c(2)) - 24) < 0.2);
   assert.ok(Math.abs(dist([Number(grey[0].a.x1), Number(grey[0].a.y1)], c(3)) - 24) < 0.2);
   // later choices only on request, dashed and thin
-  const all = flat(parseSvg(S.sosyogramSVG({ ...v, tumOk: true }))).filter((e) => e.tag === 'line' && e.a.stroke === '#777');
-  assert.equal(all.length, 3 + 2 + 1); // three firsts, the second choices of 3 and 4, the legend line
+  const all = flat(parseSvg(S.sosyogramSVG({ ...v, tumOk: true }))).filter((e) => e.tag === 'line' && e.a.stroke === '#777' && Number(e.a.y1) < 900);
+  assert.equal(all.length, 3 + 2); // three firsts, the second choices of 3 and 4
   const dashed = all.filter((l) => l.a['stroke-dasharray'] === '5 4');
   assert.deepEqual(dashed.map((l) => l.a['stroke-width']), ['1', '1']);
   // labels: number inside, initials and count below; text escaped
   const texts = els.filter((e) => e.tag === 'text').map((e) => e.text);
   assert.ok(texts.includes('103') && texts.includes('C.I. (5)') && texts.includes('7') && texts.includes('T.<.". (0)'));
-  assert.ok(texts.includes('Karşılıklı seçim') && texts.includes('1. seçim (tek yönlü)'));
   const full = flat(parseSvg(S.sosyogramSVG({ ...v, basHarf: false }))).filter((e) => e.tag === 'text').map((e) => e.text);
   assert.ok(full.includes('Cemre (5)') && full.includes('Tanem (0)'));
+});
+
+// The legend sits in its own band below every student and label, and names every fill,
+// outline and kind of line the drawing uses (and no outline that cannot occur).
+test('sociogram legend: below the drawing, explains what is drawn', () => {
+  const durumlar = [
+    ['3 choices, negative question, all arrows', { k: 3, osoru: 'Olumsuz?', tumOk: true }, ['#ffd54f', '#c8e6c9', '#ffe0b2', '#ef9a9a'], true, true],
+    ['1 choice, no negative question', { k: 1 }, ['#ffd54f', '#c8e6c9', '#ffe0b2', '#ef9a9a'], false, false],
+  ];
+  for (const [ad, ek, renkler, cerceve, kesikli] of durumlar) {
+    const n = 40;
+    const secimler = {};
+    for (let i = 0; i < n; i++) secimler[i] = [(i * 7 + 1) % n, (i * 3 + 2) % n, (i + 5) % n].slice(0, ek.k);
+    const v = { liste: liste(n), sec: sec(secimler), osec: { 0: ['3'], 1: ['3'], 2: ['3'] }, ...ek };
+    const els = flat(parseSvg(S.sosyogramSVG(v)));
+    const g = els.find((e) => e.tag === 'g');
+    const kutu = g.c.find((e) => e.tag === 'rect');
+    const ust = Number(kutu.a.y);
+    const nodes = els.filter((e) => e.tag === 'circle' && e.a.r === '22');
+    assert.ok(nodes.every((c) => Number(c.a.cy) + 22 < ust), ad + ': no node reaches the legend');
+    const etiketler = els.filter((e) => e.tag === 'text' && e.a['text-anchor'] === 'middle');
+    assert.ok(etiketler.every((e) => Number(e.a.y) + 4 < ust), ad + ': no label reaches the legend');
+    assert.ok(ust + Number(kutu.a.height) <= 1010);
+    const lejant = g.c;
+    const lejantRenk = new Set(lejant.filter((e) => e.tag === 'circle').map((e) => e.a.fill));
+    for (const c of nodes) assert.ok(lejantRenk.has(c.a.fill), ad + ': fill ' + c.a.fill + ' explained');
+    renkler.forEach((r) => assert.ok(lejantRenk.has(r), ad + ': ' + r));
+    const kirmizi = lejant.some((e) => e.tag === 'circle' && e.a.stroke === '#b71c1c');
+    assert.equal(kirmizi, cerceve, ad + ': red outline explained exactly when it can occur');
+    if (nodes.some((c) => c.a.stroke === '#b71c1c')) assert.ok(kirmizi);
+    const yazilar = lejant.filter((e) => e.tag === 'text').map((e) => e.text);
+    assert.ok(yazilar.includes('Karşılıklı seçim') && yazilar.includes('1. seçim (tek yönlü)'), ad);
+    assert.equal(yazilar.includes('Sonraki seçimler'), kesikli, ad + ': dashed lines explained when drawn');
+    assert.ok(yazilar.some((t) => /^Çok seçilen \(\d+ ve üzeri\)$/.test(t)) && yazilar.includes('Az seçilen (1 seçim)'), ad);
+  }
 });
 
 test('sociogram is empty for fewer than two students and in "Kimdir Bu?" mode', () => {

@@ -242,11 +242,12 @@
     img.onload = function () {
       try {
         var c = document.createElement('canvas');
-        c.width = 1800; c.height = 1800;
+        // twice the drawing's own size, for print
+        c.width = 2 * img.width; c.height = 2 * img.height;
         var g = c.getContext('2d');
         g.fillStyle = '#fff';
-        g.fillRect(0, 0, 1800, 1800);
-        g.drawImage(img, 0, 0, 1800, 1800);
+        g.fillRect(0, 0, c.width, c.height);
+        g.drawImage(img, 0, 0, c.width, c.height);
         URL.revokeObjectURL(url);
         c.toBlob(function (b) {
           if (!b) return hata();

@@ -346,6 +346,37 @@ var QXSOS = (function () {
     return yaz();
   }
 
+  // The drawing is 900 × 900; the legend has a band of its own below it, so that it can never
+  // cover a student, and explains every fill, outline and line the drawing uses.
+  var SOSYOGRAM_YUKSEKLIK = 1010;
+
+  function lejant(o, esik, tumOk, olumsuzVar) {
+    var orta = esik - 1 > 2 ? '2–' + (esik - 1) : '2';
+    var y = function (r) { return 930 + 22 * r; };
+    o.push('<g font-size="13"><rect x="10" y="906" width="880" height="96" fill="#fff" stroke="#999"/>');
+    [[RENK[Cok], 'Çok seçilen (' + esik + ' ve üzeri)'], ['#c8e6c9', 'Orta düzeyde seçilen (' + orta + ' seçim)'],
+      [RENK[Az], 'Az seçilen (1 seçim)'], [RENK[Hic], 'Hiç seçilmeyen (dış halka)']]
+      .forEach(function (e, r) {
+        o.push('<circle cx="28" cy="' + y(r) + '" r="8" fill="' + e[0] + '" stroke="#333"/>');
+        o.push('<text x="44" y="' + (y(r) + 5) + '">' + xesc(e[1]) + '</text>');
+      });
+    o.push('<text x="310" y="' + (y(0) + 5) + '">Daire içinde numara, altında ad ve seçilme sayısı</text>');
+    o.push('<text x="310" y="' + (y(1) + 5) + '">Merkeze yakın olan daha çok seçilmiştir</text>');
+    if (olumsuzVar) {
+      o.push('<circle cx="318" cy="' + y(2) + '" r="8" fill="#fff" stroke="#b71c1c" stroke-width="4"/>');
+      o.push('<text x="334" y="' + (y(2) + 5) + '">Kırmızı kalın çerçeve: 3 ve üzeri olumsuz tercih</text>');
+    }
+    var cizgiler = [['<line stroke="#1565c0" stroke-width="3.5"', 'Karşılıklı seçim'],
+      ['<line stroke="#777" stroke-width="1.8" marker-end="url(#ok)"', '1. seçim (tek yönlü)']];
+    if (tumOk) cizgiler.push(['<line stroke="#777" stroke-width="1" stroke-dasharray="5 4" marker-end="url(#ok)"', 'Sonraki seçimler']);
+    cizgiler.forEach(function (c, r) {
+      var yy = y(r);
+      o.push(c[0] + ' x1="720" y1="' + yy + '" x2="746" y2="' + yy + '"/>');
+      o.push('<text x="752" y="' + (yy + 5) + '">' + xesc(c[1]) + '</text>');
+    });
+    o.push('</g>');
+  }
+
   // Sociogram: the much-chosen sit near the centre, the never-chosen on the outer ring.
   function sosyogramSVG(v) {
     v = v || {};
@@ -358,26 +389,15 @@ var QXSOS = (function () {
     var karsi = {};
     s.ciftler.forEach(function (c) { karsi[c[0] + '-' + c[1]] = true; });
     var o = [];
-    o.push('<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 900 900" width="900" height="900" ' +
-      'font-family="Arial,sans-serif">');
+    o.push('<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 900 ' + SOSYOGRAM_YUKSEKLIK + '" width="900" height="' +
+      SOSYOGRAM_YUKSEKLIK + '" font-family="Arial,sans-serif">');
     o.push('<defs><marker id="ok" viewBox="0 0 10 10" refX="10" refY="5" markerWidth="7" markerHeight="7" ' +
       'orient="auto-start-reverse"><path d="M0,0 L10,5 L0,10 z" fill="#555"/></marker></defs>');
-    o.push('<rect x="0" y="0" width="900" height="900" fill="#fff"/>');
+    o.push('<rect x="0" y="0" width="900" height="' + SOSYOGRAM_YUKSEKLIK + '" fill="#fff"/>');
     [90, 240, 390].forEach(function (r) {
       o.push('<circle cx="450" cy="450" r="' + r + '" fill="none" stroke="#ddd" stroke-dasharray="4 6"/>');
     });
-    // The legend lies under the lines and nodes: a student on the outer ring near the top-left
-    // corner must never be hidden by it.
-    o.push('<g font-size="14"><rect x="10" y="10" width="300" height="118" fill="#fff" stroke="#999"/>');
-    [['#ffd54f', 'Çok seçilen (merkeze yakın)'], ['#ffe0b2', 'Az seçilen'], ['#ef9a9a', 'Hiç seçilmeyen (dış halka)']]
-      .forEach(function (e, r) {
-        o.push('<circle cx="28" cy="' + (30 + 22 * r) + '" r="8" fill="' + e[0] + '" stroke="#333"/>');
-        o.push('<text x="44" y="' + (35 + 22 * r) + '">' + xesc(e[1]) + '</text>');
-      });
-    o.push('<line x1="18" y1="96" x2="40" y2="96" stroke="#1565c0" stroke-width="3.5"/>');
-    o.push('<text x="44" y="101">Karşılıklı seçim</text>');
-    o.push('<line x1="18" y1="116" x2="40" y2="116" stroke="#777" stroke-width="1.8" marker-end="url(#ok)"/>');
-    o.push('<text x="44" y="121">1. seçim (tek yönlü)</text></g>');
+    lejant(o, s.esik, !!v.tumOk, osoruVar(v));
     var cizildi = {};
     s.ogrenciler.forEach(function (og, i) {
       var l = liste(v.sec, i);
