@@ -9,15 +9,8 @@ const { execFileSync } = require('node:child_process');
 const Q = require('../../www/core/qx-docx.js');
 const V = require('../../www/core/veli.js');
 const QXFORM = require('../../www/guidance/formlar.js');
+const pythonDocx = require('./lib/python-docx');
 
-function pythonDocx() {
-  try {
-    execFileSync('/usr/bin/python3', ['-c', 'import docx'], { stdio: 'ignore' });
-    return true;
-  } catch {
-    return false;
-  }
-}
 
 // Prints every paragraph and every table cell, in document order, one per line.
 const READER = `

@@ -9,6 +9,7 @@ const path = require('node:path');
 const { execFileSync } = require('node:child_process');
 const Q = require('../../www/core/qx-docx.js');
 const SV = require('../../www/core/sinav.js');
+const pythonDocx = require('./lib/python-docx');
 
 const P = { ad: 'Ayşe Nur Yılmaz', brans: 'Matematik', okul: 'ATATÜRK ORTAOKULU', il: 'Ankara', ilce: 'Çankaya',
   mudur: 'Mehmet Demir', sinif: '7-B', zumre: ['Ali Kaya'] };
@@ -255,14 +256,6 @@ test('the result list, minutes and rules carry their rows', () => {
   assert.equal(SV.dosyaAdi('kagitA', Object.assign({}, sv, { ders: 'Fen / Bilim?', no: '1' }), P), 'Sınav_kâğıdı_A_Fen_Bilim_1.docx');
 });
 
-function pythonDocx() {
-  try {
-    execFileSync('/usr/bin/python3', ['-c', 'import docx'], { stdio: 'ignore' });
-    return true;
-  } catch {
-    return false;
-  }
-}
 
 const READER = `
 import docx, json, sys

@@ -221,15 +221,8 @@ var BG = (function (G) {
       msg('"' + sec + '" metnin tamamında gizlendi.');
     });
 
-    function duzenBitir() {
-      d.metin = alan.value;
-      d.ekler = [];
-      d.duzen = false;
-      alan.classList.add('hidden');
-      isaretli.classList.remove('hidden');
-      duzenDugme.textContent = 'Metni elle düzenle';
-      maskele();
-    }
+    // Text edited by hand is taken like text read from a file.
+    function duzenBitir() { metniAl(alan.value); }
 
     duzenDugme.addEventListener('click', function () {
       if (d.duzen) { duzenBitir(); return; }
