@@ -228,6 +228,16 @@ describe('a similar document from a sample file', () => {
       await page.locator('#bgGonder').click();
       await page.waitForFunction(() => /1 soruluk yeni sınav oluşturuldu/.test(document.getElementById('msg')?.textContent || ''));
       assert.equal(await page.locator('#bgGonder').count(), 0);
+      // It opens on booklet A, whose Word file an independent reader opens with the question
+      // and its options, the letter labels of the answer taken off.
+      assert.equal(await page.evaluate(() => globalThis.cur.id), 'sv_kagitA');
+      const kagit = await app.catchDownload(page, '#bDocx');
+      const kagitMetni = docxMetni(kagit.file);
+      assert.match(kagitMetni, /TÜRKÇE DERSİ[\s\S]*A KİTAPÇIĞI/);
+      assert.match(kagitMetni, /Hangisi bir sıfattır\?/);
+      for (const s of ['koşmak', 'güzel', 'ev', 'ile']) assert.ok(kagitMetni.includes(s), s);
+      assert.doesNotMatch(kagitMetni, /[A-D]\) [A-D]\) /);
+      require('node:fs').rmSync(kagit.file);
       // A build without the exam module: the page's lookup finds nothing.
       await page.evaluate(() => { window.SV = null; });
       // Without it, the exam becomes a question list.
