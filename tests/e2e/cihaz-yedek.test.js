@@ -184,6 +184,11 @@ describe('device backup', () => {
     await hazir(page);
     v = await veri(page);
     delete once.qx_ek20yd_once;
+    // This device is signed in, so the account module records the restored keys in its change
+    // map: the undo reaches the other devices at the next synchronisation.
+    const degisen = JSON.parse(v.xj_meta_qx || '{}');
+    assert.ok(degisen.qx_profil_v1 && degisen.qx_siniflar, 'the restored keys are marked for synchronisation');
+    delete v.xj_meta_qx;
     assert.deepEqual(v, once);
     await ekranAc(page);
     await page.click('#ek20YdGeri');
