@@ -83,17 +83,21 @@ function docxMetni(file) {
 describe('a similar document from a sample file', () => {
   let srv;
   let svc;
+  // The program with a profile, the suggestion service's address and the "Veli" group open.
+  async function ac(br) {
+    await hizmetli(br);
+    await app.seedStorage(br.page, srv.url, { qx_profil_v1: JSON.stringify(app.PROFIL), qx_open: JSON.stringify({ Veli: true }) });
+    await app.openApp(br.page, srv.url);
+    await br.page.waitForFunction(() => window.QXEK && window.QXEK.hazir);
+    return br.page;
+  }
   before(async () => { srv = await app.startServer(); svc = await sahteServis(); });
   after(async () => { await svc.stop(); await srv.stop(); });
 
   it('reads and masks a Word sample, sends only the masked text, and keeps the answer as a draft', { timeout: 180000 }, async () => {
     const br = await app.launchBrowser();
     try {
-      await hizmetli(br);
-      const page = br.page;
-      await app.seedStorage(page, srv.url, { qx_profil_v1: JSON.stringify(app.PROFIL), qx_open: JSON.stringify({ Veli: true }) });
-      await app.openApp(page, srv.url);
-      await page.waitForFunction(() => window.QXEK && window.QXEK.hazir);
+      const page = await ac(br);
       await girdiEkle(page, 'Zümre tutanağı örneği', { name: 'ornek.docx', mimeType: 'application/vnd.openxmlformats-officedocument.wordprocessingml.document', buffer: Buffer.from(ORNEK) });
 
       // The entry opens on the draft-from-file view and reads its sample at once.
@@ -195,11 +199,7 @@ describe('a similar document from a sample file', () => {
   it('service failures, an exam answer with and without the exam screen, and a PDF read up to page 15', { timeout: 240000 }, async () => {
     const br = await app.launchBrowser();
     try {
-      await hizmetli(br);
-      const page = br.page;
-      await app.seedStorage(page, srv.url, { qx_profil_v1: JSON.stringify(app.PROFIL), qx_open: JSON.stringify({ Veli: true }) });
-      await app.openApp(page, srv.url);
-      await page.waitForFunction(() => window.QXEK && window.QXEK.hazir);
+      const page = await ac(br);
       const sayfalar = Array.from({ length: 20 }, (_, i) => ({ satirlar: ['Sayfa ' + (i + 1) + ' öğretmenler kurulu kararları', 'Katılanlar: Selda Koç, Hakan Er'] }));
       await girdiEkle(page, 'Kurul örneği', { name: 'kurul.pdf', mimeType: 'application/pdf', buffer: Buffer.from(pdfYaz(sayfalar)) });
       await mesajBekle(page, /Metin çıkarıldı/);

@@ -9,22 +9,7 @@ const { execFileSync } = require('node:child_process');
 const Q = require('../../www/core/qx-docx.js');
 const V = require('../../www/core/veli.js');
 const QXFORM = require('../../www/guidance/formlar.js');
-const pythonDocx = require('./lib/python-docx');
-
-
-// Prints every paragraph and every table cell, in document order, one per line.
-const READER = `
-import docx, json, sys
-out = []
-for f in sys.argv[1:]:
-    d = docx.Document(f)
-    texts = [p.text for p in d.paragraphs]
-    for t in d.tables:
-        for r in t.rows:
-            texts.append(' | '.join(c.text for c in r.cells))
-    out.append(texts)
-print(json.dumps(out))
-`;
+const { pythonDocx, wordOku } = require('./lib/python-docx');
 
 const P = { ad: 'Ayşe Nur Yılmaz', brans: 'Türkçe', okul: 'ATATÜRK ORTAOKULU', il: 'Ankara', ilce: 'Çankaya',
   mudur: 'Mehmet Demir', sinif: '7-B', zumre: ['Ali Kaya', 'Zeynep Şahin'] };
@@ -70,7 +55,7 @@ test('each of the eleven documents opens in python-docx with its texts', { skip:
       fs.writeFileSync(file, Q.toDocx(all[id].build(P, { egitim_yili: '2026-2027', ...FORMS[id][0] })));
       return file;
     });
-    const read = JSON.parse(execFileSync('/usr/bin/python3', ['-c', READER, ...files]).toString('utf8'));
+    const read = wordOku(files).map((r) => r.texts);
     ids.forEach((id, i) => {
       const body = read[i].join('\n');
       assert.ok(read[i].slice(0, 3).join('|').startsWith('T.C.|ÇANKAYA KAYMAKAMLIĞI|Atatürk Ortaokulu Müdürlüğü'), id);

@@ -6,10 +6,9 @@ const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
-const { execFileSync } = require('node:child_process');
 const Q = require('../../www/core/qx-docx.js');
 const SV = require('../../www/core/sinav.js');
-const pythonDocx = require('./lib/python-docx');
+const { pythonDocx, wordOku } = require('./lib/python-docx');
 
 const P = { ad: 'Ayşe Nur Yılmaz', brans: 'Matematik', okul: 'ATATÜRK ORTAOKULU', il: 'Ankara', ilce: 'Çankaya',
   mudur: 'Mehmet Demir', sinif: '7-B', zumre: ['Ali Kaya'] };
@@ -256,20 +255,6 @@ test('the result list, minutes and rules carry their rows', () => {
   assert.equal(SV.dosyaAdi('kagitA', Object.assign({}, sv, { ders: 'Fen / Bilim?', no: '1' }), P), 'Sınav_kâğıdı_A_Fen_Bilim_1.docx');
 });
 
-
-const READER = `
-import docx, json, sys
-out = []
-for f in sys.argv[1:]:
-    d = docx.Document(f)
-    texts = [p.text for p in d.paragraphs]
-    for t in d.tables:
-        for r in t.rows:
-            texts.append(' | '.join(c.text for c in r.cells))
-    out.append({'texts': texts, 'sections': [s.start_type is not None for s in d.sections]})
-print(json.dumps(out))
-`;
-
 test('all nine outputs open in python-docx with their titles and contents', { skip: !pythonDocx() && 'python3-docx missing' }, () => {
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'sinav-docx-'));
   try {
@@ -282,7 +267,7 @@ test('all nine outputs open in python-docx with their titles and contents', { sk
       return f;
     });
     assert.equal(new Set(files).size, 9, 'nine distinct file names');
-    const read = JSON.parse(execFileSync('/usr/bin/python3', ['-c', READER, ...files]).toString('utf8'));
+    const read = wordOku(files);
     const want = {
       kagitA: ['MATEMATİK DERSİ 2. YAZILI SINAVI – A KİTAPÇIĞI', '1. Hangisi asal sayıdır? (34 puan)', 'C) 7', '3. Kesirleri sıralayınız <küçükten büyüğe> & açıklayınız. (33 puan)'],
       kagitB: ['– B KİTAPÇIĞI', 'A. ÇOKTAN SEÇMELİ SORULAR', 'B. AÇIK UÇLU SORULAR'],
