@@ -96,7 +96,9 @@ describe('adapting a form from one\'s own sample', () => {
     assert.match(await page.textContent('.uyOnizleme'), /ÇANKAYA KAYMAKAMLIĞI.*GÜNDEM MADDELERİ/s);
     // The template's own form and preview are untouched.
     assert.doesNotMatch(await page.textContent('#doc'), /Ayten Kara/);
-    // The signature list is a people list: it has its own import bar.
+    // The signature list is a people list: it has its own import bar (added once the page
+    // has been quiet for a moment).
+    await page.waitForSelector('.uyKutu [data-lw] + .xaBar');
     assert.equal(await page.$$eval('.uyKutu [data-lw] + .xaBar', (l) => l.length), 1);
 
     if (SHOTS) {
