@@ -117,8 +117,8 @@ var QXEK = (function (G) {
       return r;
     });
 
+    // Redrawing the list also brings a home screen on display up to the filtered count.
     G.cats();
-    if (typeof G.QX_PAKET === 'object' && G.QX_PAKET && !G.cur && !G.profilEksik() && document.getElementById('homeCats')) G.home();
     // Pickers follow every redraw of the work area; the record book listens for exports.
     var work = document.getElementById('work');
     if (work && typeof api.secicileriBagla === 'function' && !api.__gozcu) {
@@ -129,17 +129,16 @@ var QXEK = (function (G) {
     if (typeof api.disaAktarimKancasi === 'function') api.disaAktarimKancasi();
   }
 
-  // Deferred by one turn so it runs after the direct start-up hooks (the shell and the
-  // dispatcher loaded before this file). Whatever happens in it, the later modules still install.
+  // Runs once the page is parsed: everything it extends (the registry, the dispatcher, the
+  // package record, the guidance parts) loaded before this file. Whatever happens in it, the
+  // later modules still install.
   function kanca() {
-    setTimeout(function () {
-      try { kur(); } finally {
-        api.hazir = true;
-        sonrakiler.splice(0).forEach(function (fn) {
-          try { fn(); } catch (err) { G.console.error(err); }
-        });
-      }
-    }, 0);
+    try { kur(); } finally {
+      api.hazir = true;
+      sonrakiler.splice(0).forEach(function (fn) {
+        try { fn(); } catch (err) { G.console.error(err); }
+      });
+    }
   }
   if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', kanca);
   else kanca();

@@ -175,10 +175,9 @@ var NASIL = (function (G) {
   }
 
   api.yerlestir = yerlestir;
-  // Deferred by one turn, after the class-list hook has drawn the first screen again.
-  function kanca() { setTimeout(kur, 0); }
-  if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', kanca);
-  else kanca();
+  // Once the page is parsed; the class-list hook, registered earlier, has filtered the list by then.
+  if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', kur);
+  else kur();
   return api;
 })(typeof window !== 'undefined' ? window : globalThis);
 if (typeof module === 'object' && module.exports) module.exports = NASIL;

@@ -244,9 +244,8 @@ var RHB11 = (function (G) {
       document.head.appendChild(G.h('style', { id: 'rhb11-baslik', text: 'header h1{min-width:min(100%,340px)}' }));
     }
     if (!document.getElementById('rhb11-stil')) document.head.appendChild(G.h('style', { id: 'rhb11-stil', text: STIL }));
+    // Also brings a home screen on display up to the count with these tools.
     G.cats();
-    // Home still showing: draw it once more so its template count includes these tools.
-    if (!G.cur && document.getElementById('homeCats') && !G.profilEksik()) G.home();
     R.hazir = true;
   }
 

@@ -130,14 +130,31 @@
       return h('button', { type: 'button', class: 'sec', text: k + ' (' + say[k] + ')', on: { click: function () { isaretSec(k); } } });
     });
   }
+  // The reminders module's this-week card under the heading, drawn after the current task so
+  // the screen shows first; several requests in one task draw it once.
+  var kartSaati = 0;
+  function evKarti(w) {
+    clearTimeout(kartSaati);
+    kartSaati = setTimeout(function () {
+      var EV = G.modul('EV');
+      if (EV && EV.home && w.isConnected) {
+        try { EV.home(w); } catch { /* home stays usable without the card */ }
+      }
+    }, 0);
+  }
+
   // Modules that join after the first drawing add entries and redraw the side list; the home
-  // screen on display follows so its count is never stale.
+  // screen on display follows in place, so it is drawn once and its count is never stale. The
+  // card lists templates too, so it is drawn again when the registry changed.
   G.homeYenile = function () {
     var p = document.querySelector('#work p.sayim');
     var b = document.getElementById('homeCats');
     if (!p || !b) return;
-    p.textContent = sayimMetni();
+    var sayim = sayimMetni();
     b.replaceChildren.apply(b, katDugmeleri());
+    if (p.textContent === sayim) return;
+    p.textContent = sayim;
+    evKarti(G.$('#work'));
   };
 
   G.home = function () {
@@ -154,12 +171,7 @@
       h('div', { class: 'bar', id: 'homeCats' }, katDugmeleri())
     );
     // Extension point: the reminders module puts its this-week card under the heading.
-    setTimeout(function () {
-      var EV = G.modul('EV');
-      if (EV && EV.home && w.isConnected) {
-        try { EV.home(w); } catch { /* home stays usable without the card */ }
-      }
-    }, 0);
+    evKarti(w);
   };
 
   G.gizlilik = function () {

@@ -22,13 +22,14 @@ const WWW = path.join(ROOT, 'www');
 const CHROMIUM = '/usr/bin/chromium';
 
 // Starts `build/Belgrin-Pelmira sunucu` and waits for the address it prints. The tests always
-// run against the real launcher: what they see is what a teacher's browser gets.
-function startServer() {
+// run against the real launcher: what they see is what a teacher's browser gets. `env` adds to
+// the launcher's environment (a data folder of its own, say).
+function startServer({ env } = {}) {
   if (!fs.existsSync(EXE)) {
     return Promise.reject(new Error(`launcher not built: ${EXE} (run tools/build.sh)`));
   }
   return new Promise((resolve, reject) => {
-    const child = spawn(EXE, ['sunucu'], { cwd: ROOT, stdio: ['ignore', 'pipe', 'inherit'] });
+    const child = spawn(EXE, ['sunucu'], { cwd: ROOT, env: { ...process.env, ...env }, stdio: ['ignore', 'pipe', 'inherit'] });
     let out = '';
     const timer = setTimeout(() => { child.kill(); reject(new Error(`no address from launcher: ${out}`)); }, 15000);
     child.on('error', (e) => { clearTimeout(timer); reject(e); });

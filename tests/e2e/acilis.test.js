@@ -1,0 +1,98 @@
+'use strict';
+/* global window, document, MutationObserver, QXEK -- code run inside the page */
+// Page start through the loader page: the body scripts come as one file when it is in step with
+// the page, an installed newer copy always runs its own files, and home is drawn once.
+const { describe, it, before, after } = require('node:test');
+const assert = require('node:assert/strict');
+const { execFileSync } = require('node:child_process');
+const fs = require('node:fs');
+const os = require('node:os');
+const path = require('node:path');
+const app = require('./lib/app');
+
+// Counts every insertion of the home screen's section buttons, from the first script on.
+function homeSayaci() {
+  window.__homeCizim = 0;
+  new MutationObserver((kayitlar) => {
+    for (const k of kayitlar) {
+      for (const n of k.addedNodes) if (n.id === 'homeCats') window.__homeCizim++;
+    }
+  }).observe(document, { childList: true, subtree: true });
+}
+
+async function ac(page, url) {
+  await app.openApp(page, url, { wait: '#homeCats' });
+  await page.waitForFunction(() => globalThis.QXEK && QXEK.hazir && document.getElementById('evKart'));
+  return page.evaluate(() => ({
+    istenen: performance.getEntriesByType('resource').map((e) => new URL(e.name).pathname.slice(1)),
+    betikler: Array.from(document.scripts, (s) => (s.src.startsWith('blob:') ? 'blob' : s.getAttribute('src'))).filter(Boolean),
+    homeCizim: window.__homeCizim,
+    kopya: window.__kopya || null,
+    ek: window.__ek || null,
+  }));
+}
+
+describe('page start', () => {
+  let srv;
+  let br;
+  let kutu;
+  let kopya;
+  before(async () => {
+    kutu = fs.mkdtempSync(path.join(os.tmpdir(), 'pelmira-acilis-'));
+    srv = await app.startServer({ env: { LOCALAPPDATA: path.join(kutu, 'veri') } });
+    br = await app.launchBrowser();
+    await br.page.addInitScript(homeSayaci);
+    await app.seedStorage(br.page, srv.url, { qx_profil_v1: JSON.stringify(app.PROFIL) });
+  });
+  after(async () => {
+    await br.close();
+    await srv.stop();
+    fs.rmSync(kutu, { recursive: true, force: true });
+  });
+
+  it('runs the built-in body scripts from one file and draws home once', async () => {
+    const r = await ac(br.page, srv.url);
+    assert.deepEqual(r.betikler, ['core/yerel.js', 'core/imlec.js', 'blob']);
+    assert.ok(r.istenen.includes('betikler.js'));
+    for (const ad of ['core/metin.js', 'core/kabuk.js', 'ekler.js', 'sidebar-app.js']) {
+      assert.ok(!r.istenen.includes(ad), `${ad} not asked for`);
+    }
+    assert.equal(r.homeCizim, 1);
+    assert.equal(await br.page.locator('#evKart').count(), 1);
+    assert.deepEqual(br.errors.map(String), []);
+  });
+
+  it('runs the files of an installed newer copy, one by one unless its own bundle matches', async () => {
+    const veri = path.join(kutu, 'veri', 'Belgrin', 'Pelmira');
+    kopya = path.join(veri, 'www');
+    fs.cpSync(app.WWW, kopya, { recursive: true, filter: (f) => !f.startsWith(path.join(app.WWW, 'lib')) });
+    fs.appendFileSync(path.join(kopya, 'core', 'adres-uyari.js'), "\nwindow.__kopya = 'adres-uyari';\n");
+    fs.writeFileSync(path.join(veri, 'surum.txt'), '9.9.9\n');
+
+    // The built-in bundle copied along names the same files: the copy's bundle is rebuilt
+    // from its own files by the build, as here.
+    execFileSync(process.execPath, [path.join(app.ROOT, 'tools', 'betikler.js'), kopya]);
+    let r = await ac(br.page, srv.url);
+    assert.equal(r.kopya, 'adres-uyari');
+    assert.ok(r.betikler.includes('blob') && !r.istenen.includes('core/adres-uyari.js'));
+
+    // No bundle in the copy: every file of the copy by itself.
+    fs.rmSync(path.join(kopya, 'betikler.js'));
+    r = await ac(br.page, srv.url);
+    assert.equal(r.kopya, 'adres-uyari');
+    assert.ok(!r.betikler.includes('blob'));
+    assert.ok(r.istenen.includes('core/adres-uyari.js') && r.istenen.includes('core/kabuk.js'));
+    assert.equal(r.homeCizim, 1);
+
+    // A bundle that names other files than the copy's page (one script more): not used.
+    fs.copyFileSync(path.join(app.WWW, 'betikler.js'), path.join(kopya, 'betikler.js'));
+    fs.writeFileSync(path.join(kopya, 'ek.js'), 'window.__ek = 1;\n');
+    const sayfa = path.join(kopya, 'index.html');
+    fs.writeFileSync(sayfa, fs.readFileSync(sayfa, 'utf8').replace('</body>', '<script src="ek.js"></script>\n</body>'));
+    r = await ac(br.page, srv.url);
+    assert.equal(r.ek, 1);
+    assert.equal(r.kopya, 'adres-uyari');
+    assert.ok(!r.betikler.includes('blob'));
+    assert.deepEqual(br.errors.map(String), []);
+  });
+});
