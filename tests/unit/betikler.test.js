@@ -32,15 +32,15 @@ async function yukle(answers) {
   const bloblar = [];
   const ortam = {
     fetch: (adres) => Promise.resolve(adres in answers
-      ? { ok: true, text: () => Promise.resolve(answers[adres]) }
-      : { ok: false, status: 404, text: () => Promise.resolve('404 page not found') }),
+      ? { ok: true, text: () => Promise.resolve(answers[adres]), blob: () => Promise.resolve(new Blob([answers[adres]])) }
+      : { ok: false, status: 404, text: () => Promise.resolve('404 page not found'), blob: () => Promise.resolve(new Blob(['404'])) }),
     document: { open() {}, write: (m) => yazilan.push(m), close() {} },
     location: { replace: (a) => gidilen.push(a) },
-    Blob: class { constructor(parcalar, secenek) { this.metin = parcalar.join(''); this.tur = secenek.type; } },
+    Blob,
     URL: { createObjectURL: (b) => { bloblar.push(b); return 'blob:betik/' + bloblar.length; } },
   };
   vm.runInNewContext(yukleyici, ortam);
-  for (let i = 0; i < 20; i++) await new Promise((r) => setImmediate(r));
+  for (let i = 0; i < 50; i++) await new Promise((r) => setImmediate(r));
   return { yazilan: yazilan.join(''), gidilen, bloblar };
 }
 
@@ -91,8 +91,8 @@ test('the loader page runs the bundle in place of the body scripts when it names
   const r = await yukle({ './index.html': html, './betikler.js': paket });
   assert.deepEqual(r.gidilen, []);
   assert.equal(r.bloblar.length, 1);
-  assert.equal(r.bloblar[0].metin, paket);
-  assert.equal(r.bloblar[0].tur, 'text/javascript');
+  assert.equal(await r.bloblar[0].text(), paket);
+  assert.equal(r.bloblar[0].type, 'text/javascript');
   // The head scripts, then the bundle where the first body script stood.
   assert.deepEqual(srcler(r.yazilan), ['core/yerel.js', 'core/imlec.js', 'blob:betik/1']);
   const ilk = html.indexOf('<script src="core/metin.js">');
