@@ -5,38 +5,11 @@
 // masker that hides every capitalised word not opening a sentence and every run of two or
 // more digits; it shows what the figures cost in over-masking.
 // Run: node bench/kv-maske.js [rounds]
-const fs = require('node:fs');
-const path = require('node:path');
 const KV = require('../www/core/kv.js');
+const { belgeler } = require('../tests/unit/helpers/kv-belgeler.js');
 
 const ROUNDS = Number(process.argv[2]) || 20;
-const KAYNAK = path.join(__dirname, '../tests/fixtures/kv-belgeler.txt');
 const KAP = /[A-ZÇĞİÖŞÜÂÎÛ][a-zçğıöşüâîû]+|[A-ZÇĞİÖŞÜÂÎÛ]{2,}/g;
-
-function belgeler() {
-  const out = [];
-  let cur = null;
-  for (const satir of fs.readFileSync(KAYNAK, 'utf8').split('\n')) {
-    if (satir.startsWith('### ')) { cur = { ad: satir.slice(4), satirlar: [] }; out.push(cur); }
-    else if (cur) cur.satirlar.push(satir);
-  }
-  return out.map((b) => {
-    const ham = b.satirlar.join('\n').replace(/\n+$/, '');
-    const ogeler = [];
-    let metin = '';
-    let p = 0;
-    const re = /\{\{(\w+):([^}]*)\}\}/g;
-    let m;
-    while ((m = re.exec(ham))) {
-      metin += ham.slice(p, m.index);
-      ogeler.push({ tip: m[1], s: metin.length, e: metin.length + m[2].length });
-      metin += m[2];
-      p = m.index + m[0].length;
-    }
-    metin += ham.slice(p);
-    return { ad: b.ad, metin, ogeler };
-  });
-}
 
 function kaba(metin) {
   const spans = [];

@@ -33,64 +33,12 @@ var KV = (function () {
     return k;
   }
 
-  var AYLAR = 'ocak şubat mart nisan mayıs haziran temmuz ağustos eylül ekim kasım aralık';
-  var GUNLER = 'pazartesi salı çarşamba perşembe cuma cumartesi pazar';
-  // Words written with a capital in school papers that are not names.
-  var STOP = kume([
-    't.c tc fen bilimleri bilim okul okulu okulumuz müdürü müdür müdürlüğü müdürlüğüne',
-    'müdürlüğünce yardımcısı zümre zümresi başkanı başkan başkanlığı öğretmen öğretmeni',
-    'öğretmenleri öğretmenler öğretmenlerimiz öğretmenim öğr türkçe matematik sosyal bilgiler',
-    'bilgisi milli millî eğitim eğitimi kaymakamlığı valiliği ilçe il ortaokulu lisesi ilkokulu',
-    'anaokulu anadolu imam hatip mesleki teknik toplantı toplantısı tutanağı tutanak gündem',
-    'gündemi karar kararlar kararları alınan sınıf sınıfı sınıflar şube ders dersi dersleri',
-    'dönem dönemi yazılı sınav sınavı sınavları uygundur türkiye türk yüzyılı maarif modeli',
-    'bakanlığı cumhuriyeti atatürk din kültürü ahlak beden spor görsel sanatlar müzik tarih',
-    'tarihi coğrafya fizik kimya biyoloji felsefe ingilizce almanca edebiyatı edebiyat dili dil',
-    'rehberlik rehber servisi laboratuvar laboratuvarı salonu salon odası oda birimi kurulu',
-    'kurul komisyonu komisyon', AYLAR, GUNLER,
-    'ünite ünitesi tema öğrenme çıktıları çıktısı kazanım başarılar başarı dilerim adı soyadı',
-    'ad soyad no numara numarası imza saat yer katılanlar katılımcılar üyeler üye madde',
-    'maddeleri maddelerinin görüşülmesi açılış yoklama dilek temenniler hazırlayan onaylayan',
-    'onay sayı konu ilgi ek ekler bep rpd oab mebi eba e-okul veli velisi velimiz veliler',
-    'velilerimiz sayın öğrenci öğrencinin öğrenciler öğrencimiz aile proje ödev performans',
-    'görev görevi kulüp kulübü etkinlik etkinliği plan planı yıllık günlük haftalık rapor',
-    'raporu form formu dilekçe dilekçesi izin belge belgesi liste listesi çizelge çizelgesi',
-    'a b c d e soru sorular cevap anahtarı puan toplam açıklama not notlar önceki yılın',
-    'değerlendirilmesi programı programının incelenmesi ölçme değerlendirme değerlendirmesi',
-    'deney föyleri ortak ayında kitapçık kitapçığı gezi sağlık güvenlik güvenliği iş işleri',
-    'kurum kurumu genel müdürlük merkez mah mahallesi cad caddesi sok sokak',
-  ].join(' '));
-
-  // Given names that are also ordinary words or surnames: a name only with support.
-  var COMMON = kume([
-    'veli can su deniz nur gül ay umut ümit yıldız bilge derya barış kaya sevgi sevda bahar',
-    'ceylan doğan ekin erdem güneş hayat ilke kader mutlu nehir özgür pınar şafak tan toprak',
-    'tuna yağmur zafer cemre cihan dilek emel gönül hilal inci lale melek nazlı neşe oya seher',
-    'sevinç şükran yasemin demir çelik aslan arslan kartal kurt er altan aydın kasım nisan',
-    'ekim mart mayıs eylül defne ela asya selim sami şahin turan tekin metin onur engin savaş',
-    'uğur yavuz yüksel kemal cengiz yaşar genç güzel temiz öz kara ak sarı gök bulut ateş taş',
-    'dağ eren erol şeker azra miray irem ece efe ege kaan doruk umay alp hakan kenan nail',
-    'fatih mert canan nergis gonca tülin ışık polat koç acar keskin yalın uysal duman çınar',
-    'kılıç güler ünal ozan bayram oktay erkan sezer orhan arda duru nisa sude',
-  ].join(' '));
-
-  // Words that may stand right before a title word ("Rehber Öğretmen") without being a name.
-  var NOTIT = kume([
-    'rehber sınıf şube ders branş nöbetçi danışman müdür yardımcı ingilizce almanca türkçe',
-    'matematik fen kimya fizik biyoloji tarih coğrafya felsefe din müzik resim beden görsel',
-    'teknoloji tasarım bilişim sosyal hayat okul öncesi özel eğitim destek usta stajyer aday',
-    'ücretli kadrolu sözleşmeli emekli yeni eski genç yaşlı her bu şu o bir iki üç tüm diğer',
-    'ilgili sorumlu nöbet kulüp zümre koordinatör alan meslek atölye laboratuvar okutman uzman',
-    'ana baş',
-  ].join(' '));
-
-  var TIT = kume('hanım hanımın hanıma hanımla hanımefendi bey beyin beye beyle beyefendi hoca ' +
-    'hocanın hocaya hocam öğretmen öğretmenin öğretmene öğretmenle abla ağabey abi amca teyze dayı');
-
-  var KUR = kume('ilkokulu ortaokulu lisesi okulu anadolu imam caddesi cad sokak sok mahallesi mah ' +
-    'üniversitesi kaymakamlığı valiliği müdürlüğü camii parkı bulvarı koleji merkezi hastanesi ' +
-    'kurumu vakfı derneği stadyumu salonu meydanı köyü ilçesi');
-
+  // The word lists live in data/kv-adlar.js, which the service program compiles in as well.
+  var STOP = kume(A.STOP);
+  var COMMON = kume(A.COMMON);
+  var NOTIT = kume(A.NOTIT);
+  var TIT = kume(A.TIT);
+  var KUR = kume(A.KUR);
   var AD1 = kume(A.AD1);
   var FNC = kume(A.FNC);
   var FNX = kume(A.FNX);
@@ -144,7 +92,9 @@ var KV = (function () {
   var RE = {
     iban: /[Tt][Rr]\d{2}(?: {0,4}\d{4}){5} {0,4}\d{2}/g,
     adres: /adres(?:i)?[ \t]*:/g,
-    mahalle: new RegExp('[' + BUY + '][' + HARF + ']*[ \\t]+(?:Mah\\.|Mahallesi|Mh\\.)', 'g'),
+    // Only at the start of a word: a capital inside a long run of capitals would otherwise
+    // start a fresh scan of the rest of the run.
+    mahalle: new RegExp('(?<![' + HARF + '])[' + BUY + '][' + HARF + ']*[ \\t]+(?:Mah\\.|Mahallesi|Mh\\.)', 'g'),
     dogum: /doğum tarihi[ \t]*:?[ \t]*(\d{1,2}[./-]\d{1,2}[./-]\d{4})/g,
     plaka: /(?:0[1-9]|[1-7]\d|8[01]) {0,4}[A-Z]{1,3} {0,4}\d{2,4}/g,
     tc: /[1-9]\d{10}/g,
@@ -169,14 +119,21 @@ var KV = (function () {
       return true;
     });
 
+    // Labels follow each other left to right, so the line end found for one serves every
+    // later label before it (and "Adres:" repeated along a line stays one pass).
+    var kapanis = -1;
+    var kirpik = -1;
     tara(RE.adres, low, function (m) {
       if (harf(low[m.index - 1])) return false;
       var s = m.index + m[0].length;
       while (t[s] === ' ' || t[s] === '\t') s++;
-      var e = s;
-      while (e < t.length && t[e] !== ')' && t[e] !== '\n' && t[e] !== '\r') e++;
-      while (e > s && /\s/.test(t[e - 1])) e--;
-      ekle(s, e, 'adres');
+      if (s > kapanis) {
+        kapanis = s;
+        while (kapanis < t.length && t[kapanis] !== ')' && t[kapanis] !== '\n' && t[kapanis] !== '\r') kapanis++;
+        kirpik = kapanis;
+        while (kirpik > 0 && /\s/.test(t[kirpik - 1])) kirpik--;
+      }
+      ekle(s, Math.max(s, kirpik), 'adres');
       return true;
     });
 

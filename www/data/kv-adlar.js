@@ -1,14 +1,20 @@
 /*
- * KV_ADLAR — the given-name and surname lists of the personal-data masker (core/kv.js),
- * all in Turkish lower case, one word per entry (a double name is two entries).
+ * KV_ADLAR — the word lists of the personal-data masker (core/kv.js), all in Turkish lower
+ * case, one word per entry (a double name is two entries).
  *
- *   AD1  the most frequent given names of the parents' and grandparents' generations
- *   FNC  frequent given names of both sexes among today's pupils and their parents
- *   FNX  a broader list of Turkish given names, old and rare forms included
- *   SNM  frequent surnames
+ *   AD1     the most frequent given names of the parents' and grandparents' generations
+ *   FNC     frequent given names of both sexes among today's pupils and their parents
+ *   FNX     a broader list of Turkish given names, old and rare forms included
+ *   SNM     frequent surnames
+ *   STOP    words written with a capital in school papers that are not names
+ *   COMMON  given names that are also ordinary words or surnames: a name only with support
+ *   NOTIT   words that may stand right before a title word ("Rehber Öğretmen") without
+ *           being a name
+ *   TIT     title words that follow a name ("Hanım", "Bey", "Hoca")
+ *   KUR     words of institution, street and place names ("Lisesi", "Caddesi")
  *
- * How they were compiled: written out by hand for this program by its developers from
- * public facts, namely the yearly given-name and surname frequency statistics that the
+ * How the name lists were compiled: written out by hand for this program by its developers
+ * from public facts, namely the yearly given-name and surname frequency statistics that the
  * national statistics office publishes and the names met in school class lists; no
  * existing list file was copied. Words that are also everyday Turkish words ("aslı",
  * "emin", "derin", "sultan") were kept out of FNC, because a name from FNC is masked even
@@ -18,8 +24,9 @@
  * The surname list leaves out surnames that are common adjectives or nouns ("Güzel",
  * "Uzun", "Temel"), since a lower-case surname extends a name.
  *
- * The service program reads this file when it is built, so both maskers use the same
- * words; keep the shape (one list per member, quoted lines joined by blanks).
+ * The service program reads this file when it is built (cmake/kv-sozluk.cmake), so both
+ * maskers use the same words; keep the shape: one list per member, written as quoted lines
+ * without quotes or backslashes inside, joined by blanks.
  */
 var KV_ADLAR = {
   AD1: [
@@ -256,6 +263,60 @@ var KV_ADLAR = {
     'yalçınkaya yalın yalman yamaç yaman yaşar yavuz yazgan yeşilyurt yetkin yıldırım yıldırımlı',
     'yıldız yıldızhan yılmaz yılmazer yılmazoğlu yiğit yörük yurdagül yurdakul yurtsever yüce',
     'yücel yüksel yüzer zeybek zorlu',
+  ].join(' '),
+  STOP: [
+    't.c tc fen bilimleri bilim okul okulu okulumuz müdürü müdür müdürlüğü müdürlüğüne',
+    'müdürlüğünce yardımcısı zümre zümresi başkanı başkan başkanlığı öğretmen öğretmeni',
+    'öğretmenleri öğretmenler öğretmenlerimiz öğretmenim öğr türkçe matematik sosyal bilgiler',
+    'bilgisi milli millî eğitim eğitimi kaymakamlığı valiliği ilçe il ortaokulu lisesi ilkokulu',
+    'anaokulu anadolu imam hatip mesleki teknik toplantı toplantısı tutanağı tutanak gündem',
+    'gündemi karar kararlar kararları alınan sınıf sınıfı sınıflar şube ders dersi dersleri',
+    'dönem dönemi yazılı sınav sınavı sınavları uygundur türkiye türk yüzyılı maarif modeli',
+    'bakanlığı cumhuriyeti atatürk din kültürü ahlak beden spor görsel sanatlar müzik tarih',
+    'tarihi coğrafya fizik kimya biyoloji felsefe ingilizce almanca edebiyatı edebiyat dili dil',
+    'rehberlik rehber servisi laboratuvar laboratuvarı salonu salon odası oda birimi kurulu',
+    'kurul komisyonu komisyon',
+    'ocak şubat mart nisan mayıs haziran temmuz ağustos eylül ekim kasım aralık',
+    'pazartesi salı çarşamba perşembe cuma cumartesi pazar',
+    'ünite ünitesi tema öğrenme çıktıları çıktısı kazanım başarılar başarı dilerim adı soyadı',
+    'ad soyad no numara numarası imza saat yer katılanlar katılımcılar üyeler üye madde',
+    'maddeleri maddelerinin görüşülmesi açılış yoklama dilek temenniler hazırlayan onaylayan',
+    'onay sayı konu ilgi ek ekler bep rpd oab mebi eba e-okul veli velisi velimiz veliler',
+    'velilerimiz sayın öğrenci öğrencinin öğrenciler öğrencimiz aile proje ödev performans',
+    'görev görevi kulüp kulübü etkinlik etkinliği plan planı yıllık günlük haftalık rapor',
+    'raporu form formu dilekçe dilekçesi izin belge belgesi liste listesi çizelge çizelgesi',
+    'a b c d e soru sorular cevap anahtarı puan toplam açıklama not notlar önceki yılın',
+    'değerlendirilmesi programı programının incelenmesi ölçme değerlendirme değerlendirmesi',
+    'deney föyleri ortak ayında kitapçık kitapçığı gezi sağlık güvenlik güvenliği iş işleri',
+    'kurum kurumu genel müdürlük merkez mah mahallesi cad caddesi sok sokak',
+  ].join(' '),
+  COMMON: [
+    'veli can su deniz nur gül ay umut ümit yıldız bilge derya barış kaya sevgi sevda bahar',
+    'ceylan doğan ekin erdem güneş hayat ilke kader mutlu nehir özgür pınar şafak tan toprak',
+    'tuna yağmur zafer cemre cihan dilek emel gönül hilal inci lale melek nazlı neşe oya seher',
+    'sevinç şükran yasemin demir çelik aslan arslan kartal kurt er altan aydın kasım nisan',
+    'ekim mart mayıs eylül defne ela asya selim sami şahin turan tekin metin onur engin savaş',
+    'uğur yavuz yüksel kemal cengiz yaşar genç güzel temiz öz kara ak sarı gök bulut ateş taş',
+    'dağ eren erol şeker azra miray irem ece efe ege kaan doruk umay alp hakan kenan nail',
+    'fatih mert canan nergis gonca tülin ışık polat koç acar keskin yalın uysal duman çınar',
+    'kılıç güler ünal ozan bayram oktay erkan sezer orhan arda duru nisa sude',
+  ].join(' '),
+  NOTIT: [
+    'rehber sınıf şube ders branş nöbetçi danışman müdür yardımcı ingilizce almanca türkçe',
+    'matematik fen kimya fizik biyoloji tarih coğrafya felsefe din müzik resim beden görsel',
+    'teknoloji tasarım bilişim sosyal hayat okul öncesi özel eğitim destek usta stajyer aday',
+    'ücretli kadrolu sözleşmeli emekli yeni eski genç yaşlı her bu şu o bir iki üç tüm diğer',
+    'ilgili sorumlu nöbet kulüp zümre koordinatör alan meslek atölye laboratuvar okutman uzman',
+    'ana baş',
+  ].join(' '),
+  TIT: [
+    'hanım hanımın hanıma hanımla hanımefendi bey beyin beye beyle beyefendi hoca hocanın',
+    'hocaya hocam öğretmen öğretmenin öğretmene öğretmenle abla ağabey abi amca teyze dayı',
+  ].join(' '),
+  KUR: [
+    'ilkokulu ortaokulu lisesi okulu anadolu imam caddesi cad sokak sok mahallesi mah',
+    'üniversitesi kaymakamlığı valiliği müdürlüğü camii parkı bulvarı koleji merkezi hastanesi',
+    'kurumu vakfı derneği stadyumu salonu meydanı köyü ilçesi',
   ].join(' '),
 };
 
