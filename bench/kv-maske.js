@@ -4,9 +4,12 @@
 // capitalised words that stay open. The reference, measured in the same run, is a blunt
 // masker that hides every capitalised word not opening a sentence and every run of two or
 // more digits; it shows what the figures cost in over-masking.
+// The service's C++ masker (build/kv-temizle) is timed on the same documents in the same
+// run: all rounds in one process, its start measured apart with an empty batch.
 // Run: node bench/kv-maske.js [rounds]
 const KV = require('../www/core/kv.js');
 const { belgeler } = require('../tests/unit/helpers/kv-belgeler.js');
+const CPP = require('../tests/unit/helpers/kv-cpp.js');
 
 const ROUNDS = Number(process.argv[2]) || 20;
 const KAP = /[A-ZÇĞİÖŞÜÂÎÛ][a-zçğıöşüâîû]+|[A-ZÇĞİÖŞÜÂÎÛ]{2,}/g;
@@ -78,15 +81,29 @@ console.log('kişisel olmayan büyük harfli kelimeler açık: KV ' + yuzde(kv.a
   ', kaba maskeci ' + yuzde(ref.acikKelime, ref.kelime) + ' (' + kv.kelime + ' kelime; hedef ≥ 90 %)');
 console.log('süre/tüm belgeler: KV ' + kv.sure.toFixed(2) + ' ms, kaba maskeci ' + ref.sure.toFixed(2) +
   ' ms (oran ' + (kv.sure / ref.sure).toFixed(1) + ')');
+// Processor time, so that other work on the machine does not count.
+const sureOlc = (f) => { const t0 = process.cpuUsage(); f(); const u = process.cpuUsage(t0); return (u.user + u.system) / 1000; };
+if (CPP.varMi()) {
+  const hepsi = [];
+  for (let r = 0; r < ROUNDS; r++) for (const d of docs) hepsi.push({ metin: d.metin });
+  const js = sureOlc(() => { for (const d of hepsi) KV.temizle(d.metin); }) / ROUNDS;
+  const cpp = CPP.topluSure(hepsi) / ROUNDS;
+  console.log('temizle, tüm belgeler (işlemci süresi): sayfa (JS) ' + js.toFixed(2) + ' ms, servis (C++) ' +
+    cpp.toFixed(2) + ' ms (oran ' + (js / cpp).toFixed(1) + ')');
+} else {
+  console.log('servis maskecisi yok (' + CPP.EXE + '): önce tools/build.sh');
+}
 if (kv.kacan.length) console.log('KV\'nin kaçırdıkları:\n  ' + kv.kacan.join('\n  '));
 
 // Texts of the largest size the page sends, built to make pattern matching backtrack.
 for (const [ad, t] of [
   ['14 000 rakam', '1234567890'.repeat(1400)],
   ['nokta ve harf', 'a.'.repeat(7000)],
+  ['büyük harf dizisi', 'A'.repeat(14000)],
+  ['tekrarlanan adres etiketi', 'Adres:'.repeat(2333)],
   ['tek satırda 420 ad ve telefon', 'Öğrencimiz Ahmet Yılmaz ve Zeynep Kaya, 0532 123 45 67 numaralı telefondan ulaşılan velileri ile görüştü. '.repeat(140)],
 ]) {
-  const t0 = process.hrtime.bigint();
-  KV.maskele(t);
-  console.log('zorlayıcı metin (' + ad + ', ' + t.length + ' karakter): ' + (Number(process.hrtime.bigint() - t0) / 1e6).toFixed(0) + ' ms');
+  const js = sureOlc(() => KV.maskele(t));
+  const cpp = CPP.varMi() ? ', C++ ' + CPP.topluSure([{ metin: t }]).toFixed(1) + ' ms' : '';
+  console.log('zorlayıcı metin (' + ad + ', ' + t.length + ' karakter, işlemci süresi): JS ' + js.toFixed(0) + ' ms' + cpp);
 }

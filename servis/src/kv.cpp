@@ -228,9 +228,11 @@ Z blanklar(V t, Z q) {
     return q;
 }
 
-Z rakamSay(V t, Z q) {
+// The length of the run of digits at q, counted only up to `en` + 1: every caller wants a
+// bounded number of digits, and a long run must not be counted again from each position.
+Z rakamSay(V t, Z q, Z en) {
     Z k = q;
-    while (rakam(at(t, k))) ++k;
+    while (k - q <= en && rakam(at(t, k))) ++k;
     return k - q;
 }
 
@@ -239,7 +241,7 @@ Z rakamSay(V t, Z q) {
 template <class F>
 Z enCok(V t, Z q, int en, F tur) {
     Z k = q;
-    while (tur(at(t, k))) ++k;
+    while (k - q <= en && tur(at(t, k))) ++k;
     return k - q > en ? YOK : k;
 }
 
@@ -402,7 +404,7 @@ Z mahalleAt(V t, Z p, Adaylar& out) {
 // "1-2 digits, separator, 1-2 digits, separator, 4 digits" at q: its end or YOK.
 Z tarihAt(V t, Z q) {
     for (int parca = 0; parca < 2; ++parca) {
-        Z d = rakamSay(t, q);
+        Z d = rakamSay(t, q, 2);
         if (d < 1 || d > 2) return YOK;
         q += d;
         if (!icinde(at(t, q), u"./-")) return YOK;
@@ -437,7 +439,7 @@ Z plakaAt(V t, V low, Z p, Adaylar& out) {
     if (h == q || h - q > 3) return YOK;
     q = enCok(t, h, 4, bos);
     if (q == YOK) return YOK;
-    Z d = rakamSay(t, q);
+    Z d = rakamSay(t, q, 4);
     if (d < 2) return YOK;
     Z e = q + std::min<Z>(d, 4);
     if (harfRakam(at(t, e))) return YOK;
@@ -564,7 +566,7 @@ Z etiketliNoAt(V low, Z p, Adaylar& out) {
         Z q = blanklar(low, p + static_cast<Z>(kel.size()));
         if (at(low, q) == u':' || at(low, q) == u'.') ++q;
         q = blanklar(low, q);
-        Z d = rakamSay(low, q);
+        Z d = rakamSay(low, q, 6);
         if (d < 1) continue;
         if (harf(at(low, p - 1))) return YOK;
         Z e = q + std::min<Z>(d, 6);
@@ -662,7 +664,7 @@ bool tekBosluk(V satir, Z a, Z b) {
 // "12. " at the start of a line: digits, an optional mark, and blanks.
 bool listeNo(V satir) {
     Z q = blanklar(satir, 0);
-    Z d = rakamSay(satir, q);
+    Z d = rakamSay(satir, q, 3);
     if (d < 1 || d > 3) return false;
     q += d;
     if (icinde(at(satir, q), u".)-")) ++q;
@@ -672,7 +674,7 @@ bool listeNo(V satir) {
 // Nothing but a list number (and blanks).
 bool sadeceListeNo(V x) {
     Z q = blanklar(x, 0);
-    Z d = rakamSay(x, q);
+    Z d = rakamSay(x, q, 3);
     if (d < 1 || d > 3) return false;
     q += d;
     if (icinde(at(x, q), u".)-")) ++q;
@@ -704,7 +706,7 @@ const V CUE_SONRA[] = {u"sayın",      u"müdür yardımcısı", u"müdürü",  
 int cueAt(V w, Z i) {
     for (V c : CUE_ONCE)
         if (basla(w, i, c) && cueSonu(w, i + static_cast<Z>(c.size())))
-            return c.starts_with(u"öğr") ? 2 : 1;
+            return c.starts_with(u"öğrenci") || c == u"öğr." ? 2 : 1;
     if (basla(w, i, u"ad")) {
         Z q = i + 2;
         std::vector<Z> secenek;
@@ -892,14 +894,15 @@ void adDizileri(V t, V low, Adaylar& out) {
 
 Z numaraliAt(V sLow, Z p, Adaylar& out, Z off) {
     C once = at(sLow, p - 1);
-    Z d = rakamSay(sLow, p);
+    if (rakam(once) || once == u'.' || once == u',') return YOK;
+    Z d = rakamSay(sLow, p, 6);
     if (d < 1 || d > 6) return YOK;
     Z q = blanklar(sLow, p + d);
     static const V KEL[] = {u"numaralı", u"numarası", u"nolu", u"no'lu", u"no’lu", u"numarada"};
     for (V k : KEL) {
         if (!basla(sLow, q, k)) continue;
         Z e = q + static_cast<Z>(k.size());
-        if (rakam(once) || once == u'.' || once == u',' || kucukHarf(at(sLow, e))) return YOK;
+        if (kucukHarf(at(sLow, e))) return YOK;
         out.push_back({off + p, off + p + d, NO});
         return e;
     }
@@ -948,7 +951,7 @@ bool ikiRakam(V s) {
 // The first free-standing run of 2-6 digits after the list number of a numbered line.
 void listeNumarasi(V satir, Z off, Adaylar& out) {
     Z q = blanklar(satir, 0);
-    Z d = rakamSay(satir, q);
+    Z d = rakamSay(satir, q, 3);
     if (d < 1 || d > 3) return;
     q += d;
     if (icinde(at(satir, q), u".)")) ++q;

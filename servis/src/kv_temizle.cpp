@@ -1,10 +1,13 @@
 // kv-temizle [--acik TEXT]...: writes the text read from standard input masked by the
 // service's masker, byte for byte what the page's KV.temizle gives for it.
-// kv-temizle --toplu: many texts in one run, for the tests that compare both maskers.
+// kv-temizle --toplu [--sure]: many texts in one run, for the tests that compare both
+// maskers; with --sure the processor time spent masking goes to standard error (bench).
 // Input: records of [text][count of open strings][open strings...], each string as a
 // 4-byte little-endian length and its bytes, counts as 4-byte numbers; output: one string
 // (length and bytes) per record.
 #include <cstdint>
+#include <ctime>
+#include <iomanip>
 #include <iostream>
 #include <iterator>
 #include <string>
@@ -36,16 +39,21 @@ void yaz(std::ostream& out, const std::string& s) {
     out.write(s.data(), static_cast<std::streamsize>(s.size()));
 }
 
-int toplu() {
+int toplu(bool sure) {
     std::string metin;
+    std::clock_t harcanan = 0;
     while (oku(std::cin, metin)) {
         std::uint32_t sayi;
         if (!oku(std::cin, sayi)) return 1;
         std::vector<std::string> acik(sayi);
         for (auto& a : acik)
             if (!oku(std::cin, a)) return 1;
-        yaz(std::cout, pelmira::servis::kv::temizle(metin, acik));
+        std::clock_t t0 = std::clock();
+        std::string sonuc = pelmira::servis::kv::temizle(metin, acik);
+        harcanan += std::clock() - t0;
+        yaz(std::cout, sonuc);
     }
+    if (sure) std::cerr << std::fixed << "cpu_ms " << 1000.0 * harcanan / CLOCKS_PER_SEC << "\n";
     return std::cin.eof() && std::cout.flush() ? 0 : 1;
 }
 
@@ -56,12 +64,13 @@ int main(int argc, char** argv) {
     std::vector<std::string> acik;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
-        if (a == "--toplu" && argc == 2) return toplu();
+        if (a == "--toplu" && (argc == 2 || (argc == 3 && std::string(argv[2]) == "--sure")))
+            return toplu(argc == 3);
         if (a == "--acik" && i + 1 < argc) {
             acik.emplace_back(argv[++i]);
         } else {
             std::cerr << "kullanım: kv-temizle [--acik METİN]... < metin\n"
-                         "          kv-temizle --toplu < kayıtlar\n";
+                         "          kv-temizle --toplu [--sure] < kayıtlar\n";
             return 2;
         }
     }

@@ -4,42 +4,9 @@
 // sends, and many generated texts that mix the rules' cues with awkward characters.
 const test = require('node:test');
 const assert = require('node:assert/strict');
-const fs = require('node:fs');
-const path = require('node:path');
-const { spawnSync } = require('node:child_process');
 const KV = require('../../www/core/kv.js');
 const { belgeler } = require('./helpers/kv-belgeler.js');
-
-const EXE = process.env.KV_TEMIZLE || path.join(__dirname, '../../build/kv-temizle');
-
-function u32(n) {
-  const b = Buffer.alloc(4);
-  b.writeUInt32LE(n);
-  return b;
-}
-function cerceve(b) { return Buffer.concat([u32(b.length), b]); }
-
-// Masks every case in one run of the C++ program; a case is { metin, acik } where metin
-// is a string or raw bytes.
-function cpp(durumlar) {
-  const parcalar = [];
-  for (const d of durumlar) {
-    parcalar.push(cerceve(Buffer.isBuffer(d.metin) ? d.metin : Buffer.from(d.metin, 'utf8')));
-    const acik = d.acik || [];
-    parcalar.push(u32(acik.length));
-    for (const a of acik) parcalar.push(cerceve(Buffer.from(a, 'utf8')));
-  }
-  const r = spawnSync(EXE, ['--toplu'], { input: Buffer.concat(parcalar), maxBuffer: 1 << 28 });
-  assert.equal(r.status, 0, String(r.stderr));
-  const out = [];
-  for (let p = 0; p < r.stdout.length;) {
-    const n = r.stdout.readUInt32LE(p);
-    out.push(r.stdout.subarray(p + 4, p + 4 + n));
-    p += 4 + n;
-  }
-  assert.equal(out.length, durumlar.length);
-  return out;
-}
+const CPP = require('./helpers/kv-cpp.js');
 
 // The page reads bytes the way a browser's decoder does (each bad sequence becomes U+FFFD).
 function js(d) {
@@ -48,7 +15,7 @@ function js(d) {
 }
 
 function ayni(durumlar, ad) {
-  const c = cpp(durumlar);
+  const c = CPP.topluTemizle(durumlar);
   durumlar.forEach((d, i) => {
     const j = js(d);
     if (c[i].equals(j)) return;
@@ -61,10 +28,10 @@ function ayni(durumlar, ad) {
 }
 
 test('the C++ masker is built', () => {
-  assert.ok(fs.existsSync(EXE), EXE + ' is missing: build first (tools/build.sh)');
+  assert.ok(CPP.varMi(), CPP.EXE + ' is missing: build first (tools/build.sh)');
 });
 
-const varMi = fs.existsSync(EXE);
+const varMi = CPP.varMi();
 
 test('sample documents, as they are, with their first name left open, and with CRLF line ends', { skip: !varMi }, () => {
   const docs = belgeler();

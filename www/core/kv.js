@@ -257,7 +257,8 @@ var KV = (function () {
     var cs = bas + m.index;
     if (harf(low[cs - 1])) return null;
     var w = m[1];
-    return { ogrenci: /^öğr/.test(w) || /soyad/.test(w) };
+    // "öğretmen" begins like "öğrenci" but names a teacher.
+    return { ogrenci: /^öğr(?:enci|\.)/.test(w) || /soyad/.test(w) };
   }
 
   function adDizileri(t, low, out) {
