@@ -472,7 +472,7 @@ Z telKuyruk(V t, Z q) {
     return q;
 }
 
-// "+90" or "90" and the blanks after it; YOK when absent.
+// "+90" or "90" and the blanks or hyphens after it; YOK when absent.
 Z ulkeKodu(V t, Z p) {
     Z q = p;
     if (at(t, q) == u'+') ++q;
@@ -1110,13 +1110,11 @@ void ikinciGecis(V t, V low, Adaylar& out) {
             }
         }
 
+        // A list stays open over its numbered lines and closes at the first other text.
+        const V dolu = kirp(satir);
         if (listeAcar(sLow) && !ikiRakam(satir)) {
             listeAcik = true;
-        } else if (listeAcik && !kirp(satir).empty() && !rakam(at(satir, [&] {
-                       Z q = 0;
-                       while (bosluk(at(satir, q))) ++q;
-                       return q;
-                   }()))) {
+        } else if (listeAcik && !dolu.empty() && !rakam(dolu[0])) {
             listeAcik = false;
         } else if (listeAcik && !islendi) {
             listeNumarasi(satir, off, out);
