@@ -2,6 +2,7 @@
 // Large document through both renderers, against JSON.stringify of the same block list
 // measured in the same run; and our Word writer against the npm library `docx` (development
 // dependency only) writing the same document. Run: node bench/engine-docs.js [rounds]
+const os = require('node:os');
 const QX = require('../www/core/qx-docx.js');
 const DOCX = require('docx');
 const DOCX_SURUM = require('../package.json').devDependencies.docx;
@@ -84,23 +85,37 @@ console.log('median of ' + rounds + ' rounds (ms): toHtml ' + html.toFixed(2) + 
 console.log('ratio (toHtml + toDocx) / JSON.stringify: ' + (both / json).toFixed(1) + (sink ? '' : ' '));
 
 // The peer: building its document objects from the blocks and packing the file, as our
-// toDocx does both.
+// toDocx does both. Both are warmed up, then run in alternating order round by round, so that
+// a busy moment of this shared machine falls on both alike. Each round is measured as wall
+// time and as the CPU time of this process (all its threads, garbage collection included); the
+// latter is what a crowded machine disturbs least.
+function cpuMs() {
+  const u = process.cpuUsage();
+  return (u.user + u.system) / 1000;
+}
+
+async function olc(fn) {
+  const t0 = process.hrtime.bigint(), c0 = cpuMs();
+  await fn();
+  return [Number(process.hrtime.bigint() - t0) / 1e6, cpuMs() - c0];
+}
+
 (async () => {
-  for (let i = 0; i < 3; i++) sink += (await DOCX.Packer.toBuffer(peerDocument(list))).length;
-  // Alternated round by round, so that a busy moment of the machine falls on both alike.
-  const peerRounds = Math.max(7, Math.round(rounds / 2));
-  const peerTimes = [], ourTimes = [];
+  const peerRun = async () => { sink += (await DOCX.Packer.toBuffer(peerDocument(list))).length; };
+  const ourRun = () => { sink += QX.toDocx(list).length; };
+  for (let i = 0; i < 10; i++) { await peerRun(); ourRun(); }
+  const peerRounds = Math.max(9, Math.round(rounds / 2));
+  const peer = { wall: [], cpu: [] }, ours = { wall: [], cpu: [] };
+  const add = (to, [w, c]) => { to.wall.push(w); to.cpu.push(c); };
   for (let r = 0; r < peerRounds; r++) {
-    let t0 = process.hrtime.bigint();
-    sink += (await DOCX.Packer.toBuffer(peerDocument(list))).length;
-    peerTimes.push(Number(process.hrtime.bigint() - t0) / 1e6);
-    t0 = process.hrtime.bigint();
-    sink += QX.toDocx(list).length;
-    ourTimes.push(Number(process.hrtime.bigint() - t0) / 1e6);
+    if (r % 2) { add(ours, await olc(ourRun)); add(peer, await olc(peerRun)); } else { add(peer, await olc(peerRun)); add(ours, await olc(ourRun)); }
   }
-  const peer = median(peerTimes), ours = median(ourTimes);
   const bytes = (await DOCX.Packer.toBuffer(peerDocument(list))).length;
-  console.log(`docx ${DOCX_SURUM} (.docx bytes: ${bytes}): median of ${peerRounds} rounds ${peer.toFixed(2)} ms; ` +
-    `toDocx in the same rounds ${ours.toFixed(2)} ms`);
-  console.log(`ratio docx / toDocx: ${(peer / ours).toFixed(1)} (goal: at least 10)`);
+  const f = (x) => median(x).toFixed(2);
+  console.log(`docx ${DOCX_SURUM} (.docx bytes: ${bytes}) and toDocx, alternated, median of ${peerRounds} rounds; ` +
+    `load average ${os.loadavg().map((x) => x.toFixed(2)).join(' ')}`);
+  console.log(`  wall ms: docx ${f(peer.wall)}, toDocx ${f(ours.wall)}`);
+  console.log(`  CPU ms:  docx ${f(peer.cpu)}, toDocx ${f(ours.cpu)}`);
+  console.log('ratio docx / toDocx (goal: at least 10): wall ' + (median(peer.wall) / median(ours.wall)).toFixed(1) +
+    ', CPU ' + (median(peer.cpu) / median(ours.cpu)).toFixed(1));
 })().catch((e) => { console.error(e); process.exit(1); });

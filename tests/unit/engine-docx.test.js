@@ -7,7 +7,9 @@ const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
 const { execFileSync } = require('node:child_process');
+const zlib = require('node:zlib');
 const QX = require('../../www/core/qx-docx.js');
+const { pythonDocx, wordOku } = require('./lib/python-docx.js');
 
 const tmp = fs.mkdtempSync(path.join(os.tmpdir(), 'engine-docx-'));
 test.after(() => fs.rmSync(tmp, { recursive: true, force: true }));
@@ -70,6 +72,12 @@ test('crc32 against known values', () => {
   for (const [x, want] of cases) assert.equal(QX.crc32(QX.utf8(x)), want);
   assert.equal(QX.crc32(new Uint8Array([0xff, 0xff, 0xff, 0xff])), 0xffffffff);
   assert.deepEqual([...QX.utf8('ığ€😀')], [0xc4, 0xb1, 0xc4, 0x9f, 0xe2, 0x82, 0xac, 0xf0, 0x9f, 0x98, 0x80]);
+  // Every length around the eight-byte steps, from an odd start, against zlib's own checksum.
+  const bytes = new Uint8Array(300).map((_, i) => (i * 151 + 7) & 0xff);
+  for (let n = 0; n <= 40; n++) {
+    const part = bytes.subarray(3, 3 + n);
+    assert.equal(QX.crc32(part), zlib.crc32(part), 'length ' + n);
+  }
 });
 
 test('zip writes the stored layout field by field', () => {
@@ -335,4 +343,41 @@ test('LibreOffice converts the documents and the texts read back', { skip: !has(
   assert.ok(/Sayı : E-12345678\s+05\.10\.2026/.test(t));
   assert.ok(fs.statSync(path.join(dir, 'bozuk.pdf')).size > 0);
   assert.ok(norm(text('bozuk.pdf')).includes('Kontrol karakterleri'));
+});
+
+// The writer reuses one growing byte buffer for every document; text far longer than its first
+// size must come out whole, and the next document must not see what the last one left.
+test('long multi-byte text, broken surrogates and a reused buffer', () => {
+  const satir = 'Öğrenci görüşmesi: çalışkan, ılımlı, İZMİR – ₺ 😀 & <b> "x"\t';
+  const uzun = satir.repeat(1500);
+  const kirik = [
+    'yarım \uD83D', // a high half at the end of a line
+    '\uDE00 ters', // a low half alone
+    'ayrık \uD83D\u0001\uDE00 çift', // halves parted only by a character that is dropped
+    '\uD83D\uD83D\uDE00', // a lone high half before a whole pair
+    'yasak \uFFFE\uFFFF\u0000son',
+  ].join('\r\n');
+  const kucuk = [{ t: 'p', x: 'kısa' }, { t: 'sign', names: ['Ali'] }];
+  const once = QX.toDocx(kucuk);
+  const buyuk = QX.toDocx([{ t: 'p', x: uzun }, { t: 'table', head: ['A'], rows: [[uzun], [kirik]] }, { t: 'p', x: kirik }]);
+  assert.deepEqual(QX.toDocx(kucuk), once, 'same bytes after a large document');
+
+  const [, , doc] = readZip(buyuk);
+  assert.ok(doc.size > 200000);
+  assert.equal(doc.crc, zlib.crc32(doc.data));
+  const xml = doc.data.toString('utf8');
+  assert.equal(Buffer.byteLength(xml), doc.size, 'well-formed UTF-8 throughout');
+  // The reference: forbidden characters removed, then Node's own encoder, which writes a
+  // broken half as U+FFFD.
+  const beklenen = Buffer.from(kirik.replace(/[\u0000-\u0008\u000B\u000C\u000E-\u001F\uFFFE\uFFFF]/g, ''), 'utf8') // eslint-disable-line no-control-regex
+    .toString('utf8').replace(/\r\n/g, '\n');
+  assert.ok(beklenen.includes('ayrık 😀 çift') && beklenen.includes('\uFFFD\uD83D\uDE00'));
+  if (!pythonDocx()) return;
+  const f = path.join(tmp, 'uzun.docx');
+  fs.writeFileSync(f, buyuk);
+  const [{ texts }] = wordOku([f]);
+  // The paragraphs (the table's blank line among them), then the table's rows.
+  assert.deepEqual(texts.map((t) => t.length), [uzun.length, 0, beklenen.length, 1, uzun.length, beklenen.length]);
+  assert.ok(texts[0] === uzun && texts[4] === uzun);
+  assert.deepEqual([texts[2], texts[3], texts[5]], [beklenen, 'A', beklenen]);
 });
