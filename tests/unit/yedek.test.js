@@ -114,6 +114,24 @@ test('envelope: files that are not ours or carry absurd settings are refused bef
   for (const [z, mesaj] of cases) await assert.rejects(Y.coz(z, 'dogru-parola'), { message: mesaj });
 });
 
+test('Base64 both ways: every tail length, wrapped lines, and what is refused', () => {
+  const bayt = Uint8Array.from({ length: 70 }, (_, i) => (i * 97 + 13) & 0xff);
+  for (let n = 0; n <= 70; n++) {
+    const parca = bayt.subarray(0, n);
+    const b = Buffer.from(parca).toString('base64');
+    assert.equal(Y.b64(parca), b, 'length ' + n);
+    assert.deepEqual(Buffer.from(Y.b64Coz(b)), Buffer.from(parca), 'length ' + n);
+  }
+  // Other programs wrap long lines or indent them; blanks of any kind are ignored.
+  const kabul = ['QUJD\nREVG', ' QUJD\r\n\tREVG \u00a0', 'QU JD\u2028REVGRw = =', 'QUI=\n', '', '\n \n'];
+  for (const x of kabul) {
+    assert.deepEqual(Buffer.from(Y.b64Coz(x)), Buffer.from(x.replace(/\s/g, ''), 'base64'), JSON.stringify(x));
+  }
+  const ret = ['QUJ', 'QUJDR', 'QU=D', '=QUJ', 'QUJD====', 'Q===', '====', 'QUJD\u200bREVG', 'QUJD-_==', 'QUJDé===', 'QUJD%',
+    null, undefined, 12, {}];
+  for (const x of ret) assert.equal(Y.b64Coz(x), null, JSON.stringify(x));
+});
+
 test('envelope: without Web Crypto both directions say so', async () => {
   await assert.rejects(Y.sifrele({}, 'parola123', 'yedek', { crypto: {} }),
     { message: 'Bu tarayıcı şifrelemeyi desteklemiyor. Güncel Chrome veya Edge kullanın.' });

@@ -51,25 +51,65 @@ var RHB_YEDEK = (function () {
     return c && c.subtle && typeof c.getRandomValues === 'function' ? c : null;
   }
 
-  /* ---- Base64 (standard alphabet with padding) ---- */
+  /* ---- Base64 (standard alphabet with padding) ----
+     Written out here rather than through btoa/atob: those go through a string of one
+     character per byte, which for a backup of several megabytes costs more than the
+     cipher itself. */
+
+  var ABC = 'ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/';
+  var KOD = new Uint8Array(64);
+  var DEGER = new Int8Array(128).fill(-1);
+  for (var k = 0; k < 64; k++) { KOD[k] = ABC.charCodeAt(k); DEGER[KOD[k]] = k; }
+  var ASCII = typeof TextDecoder !== 'undefined' ? new TextDecoder() : null;
 
   function b64(bytes) {
-    var parca = 0x8000, s = '';
-    for (var i = 0; i < bytes.length; i += parca) {
-      s += String.fromCharCode.apply(null, bytes.subarray(i, i + parca));
+    var n = bytes.length, out = new Uint8Array(Math.ceil(n / 3) * 4), o = 0, i = 0, x;
+    for (; i + 2 < n; i += 3) {
+      x = bytes[i] << 16 | bytes[i + 1] << 8 | bytes[i + 2];
+      out[o] = KOD[x >> 18]; out[o + 1] = KOD[(x >> 12) & 63]; out[o + 2] = KOD[(x >> 6) & 63]; out[o + 3] = KOD[x & 63];
+      o += 4;
     }
-    return btoa(s);
+    if (i < n) {
+      x = bytes[i] << 16 | (i + 1 < n ? bytes[i + 1] << 8 : 0);
+      out[o] = KOD[x >> 18]; out[o + 1] = KOD[(x >> 12) & 63];
+      out[o + 2] = i + 1 < n ? KOD[(x >> 6) & 63] : 61; out[o + 3] = 61;
+    }
+    return ASCII.decode(out);
   }
 
+  var BOSLUK = /\s/;
+
+  // Blanks and line breaks anywhere are ignored (other programs wrap long lines); anything
+  // else outside the alphabet, padding before the end or a length that is no multiple of
+  // four gives null.
   function b64Coz(metin) {
     if (typeof metin !== 'string') return null;
-    var t = metin.replace(/\s+/g, '');
-    if (t.length % 4 !== 0 || !/^[A-Za-z0-9+/]*={0,2}$/.test(t)) return null;
-    var s;
-    try { s = atob(t); } catch { return null; }
-    var out = new Uint8Array(s.length);
-    for (var i = 0; i < s.length; i++) out[i] = s.charCodeAt(i);
-    return out;
+    var n = metin.length;
+    var out = new Uint8Array(Math.floor(n / 4) * 3), o = 0;
+    var acc = 0, kac = 0, dolgu = 0, say = 0;
+    for (var i = 0; i < n; i++) {
+      var c = metin.charCodeAt(i);
+      var v = c < 128 ? DEGER[c] : -1;
+      if (v >= 0) {
+        if (dolgu) return null;
+        acc = acc << 6 | v;
+        if (++kac === 4) {
+          out[o] = acc >> 16; out[o + 1] = acc >> 8; out[o + 2] = acc;
+          o += 3; acc = 0; kac = 0;
+        }
+        say++;
+      } else if (c === 61) {
+        if (++dolgu > 2) return null;
+        say++;
+      } else if (!(c === 32 || (c >= 9 && c <= 13) || (c >= 128 && BOSLUK.test(metin.charAt(i))))) {
+        return null;
+      }
+    }
+    if (say % 4 !== 0) return null;
+    // With padding, the last group holds two or three characters: one or two bytes.
+    if (kac === 2) out[o++] = acc >> 4;
+    else if (kac === 3) { out[o] = acc >> 10; out[o + 1] = acc >> 2; o += 2; }
+    return o === out.length ? out : out.slice(0, o);
   }
 
   /* ---- Envelope ---- */
