@@ -1,9 +1,11 @@
 'use strict';
 // Encrypted full backup of a large profile (40 classes of 35 students, 3000 records, 60 saved
-// forms): where the time goes (key derivation vs AES-GCM vs the rest), next to Node's own
-// PBKDF2 (OpenSSL, same password, salt length and 250000 iterations) in the same run.
+// forms), made and opened as the backup screen does: what it costs beyond its key derivation,
+// measured alternately with the derivation alone, next to Node's own PBKDF2 (OpenSSL, same
+// password, salt length and 250000 iterations) in the same run.
 // Run: node bench/yedek-sifre.js [rounds]
 const nodeCrypto = require('node:crypto');
+const os = require('node:os');
 const Y = require('../www/guidance/yedek.js');
 const BellekDepo = require('../tests/unit/lib/bellek-depo.js');
 
@@ -49,14 +51,42 @@ function median(a) {
   return s[Math.floor(s.length / 2)];
 }
 
-async function olc(fn) {
-  const out = [];
-  for (let r = 0; r < ROUNDS; r++) {
-    const t0 = process.hrtime.bigint();
-    await fn();
-    out.push(Number(process.hrtime.bigint() - t0) / 1e6);
-  }
-  return median(out);
+const simdi = () => Number(process.hrtime.bigint()) / 1e6;
+function cpuMs() {
+  const u = process.cpuUsage();
+  return (u.user + u.system) / 1000;
+}
+const an = () => ({ t: simdi(), c: cpuMs() });
+
+// Web Crypto as the page has it, with the start and end of the key derivation marked: what
+// runs before it starts and after it ends is the cost the backup adds to the derivation on
+// its critical path (what runs while it runs takes the machine's other core).
+function izlenen() {
+  const s = globalThis.crypto.subtle;
+  const iz = {};
+  const subtle = {
+    importKey: (...x) => s.importKey(...x),
+    encrypt: (...x) => s.encrypt(...x),
+    decrypt: (...x) => s.decrypt(...x),
+    deriveKey: (...x) => {
+      iz.bas = an();
+      return s.deriveKey(...x).then((k) => { iz.son = an(); return k; });
+    },
+  };
+  return { iz, crypto: { subtle, getRandomValues: (u) => globalThis.crypto.getRandomValues(u) } };
+}
+
+// One round: wall and CPU time of the whole call, and of the parts before and after the
+// derivation.
+async function tur(fn) {
+  const { iz, crypto } = izlenen();
+  const a0 = an();
+  await fn(crypto);
+  const a1 = an();
+  return {
+    wall: a1.t - a0.t, cpu: a1.c - a0.c,
+    disWall: (iz.bas.t - a0.t) + (a1.t - iz.son.t), disCpu: (iz.bas.c - a0.c) + (a1.c - iz.son.c),
+  };
 }
 
 async function main() {
@@ -65,36 +95,60 @@ async function main() {
   const payload = { tur: 'yedek', veri };
   const duz = new TextEncoder().encode(JSON.stringify(payload));
   const tuz = nodeCrypto.randomBytes(16), iv = nodeCrypto.randomBytes(12);
-
-  const tToplama = await olc(() => Y.tumVeri(depo));
-  const tSifrele = await olc(() => Y.sifrele(payload, PAROLA, 'yedek'));
   const zarf = await Y.sifrele(payload, PAROLA, 'yedek');
   const metin = Y.zarfMetni(zarf);
-  const tCoz = await olc(() => Y.coz(JSON.parse(metin), PAROLA));
-
-  // The pieces: Web Crypto key derivation and the cipher alone.
   const ham = await subtle.importKey('raw', new TextEncoder().encode(PAROLA), 'PBKDF2', false, ['deriveKey', 'deriveBits']);
-  const tTuret = await olc(() => subtle.deriveBits({ name: 'PBKDF2', hash: 'SHA-256', salt: tuz, iterations: 250000 }, ham, 256));
   const anahtar = await subtle.deriveKey({ name: 'PBKDF2', hash: 'SHA-256', salt: tuz, iterations: 250000 }, ham,
     { name: 'AES-GCM', length: 256 }, false, ['encrypt', 'decrypt']);
+
+  // Making a backup: the entries collected, encrypted, the file text made. Opening: the file
+  // text read and decrypted. Both alternate, round by round, with the derivation alone.
+  const yap = (crypto) => Y.sifrele({ tur: 'yedek', veri: Y.tumVeri(depo) }, PAROLA, 'yedek', { crypto }).then(Y.zarfMetni);
+  const ac = (crypto) => Y.cozMetin(metin, PAROLA, { crypto });
+  const turet = async () => {
+    const a0 = an();
+    await subtle.deriveBits({ name: 'PBKDF2', hash: 'SHA-256', salt: tuz, iterations: 250000 }, ham, 256);
+    const a1 = an();
+    return { wall: a1.t - a0.t, cpu: a1.c - a0.c };
+  };
+  const R = { yap: [], ac: [], turet: [] };
+  for (let r = -2; r < ROUNDS; r++) {
+    const sira = [['turet', turet], ['yap', () => tur(yap)], ['ac', () => tur(ac)]];
+    if (r % 2) sira.reverse();
+    for (const [ad, fn] of sira) { const x = await fn(); if (r >= 0) R[ad].push(x); }
+  }
+  const m = (ad, k) => median(R[ad].map((x) => x[k]));
+
+  const olc = async (fn) => {
+    const out = [];
+    for (let r = 0; r < ROUNDS; r++) { const t0 = simdi(); await fn(); out.push(simdi() - t0); }
+    return median(out);
+  };
+  const tToplama = await olc(() => Y.tumVeri(depo));
   const tGcm = await olc(() => subtle.encrypt({ name: 'AES-GCM', iv }, anahtar, duz));
   const tJson = await olc(() => JSON.stringify(payload));
-
-  // Reference: Node's own PBKDF2 with the same parameters.
   const tNode = await olc(() => nodeCrypto.pbkdf2Sync(PAROLA, tuz, 250000, 32, 'sha256'));
 
   const mb = (n) => (n / 1048576).toFixed(2) + ' MB';
-  console.log(`profile: ${Object.keys(veri).length} keys, payload ${mb(duz.length)}, file ${mb(Buffer.byteLength(metin))}; median of ${ROUNDS} rounds`);
-  console.log(`collect entries (tumVeri)        ${tToplama.toFixed(1)} ms`);
-  console.log(`encrypt whole file (sifrele)     ${tSifrele.toFixed(1)} ms`);
-  console.log(`decrypt whole file (coz)         ${tCoz.toFixed(1)} ms`);
-  console.log(`  key derivation, Web Crypto     ${tTuret.toFixed(1)} ms`);
-  console.log(`  AES-256-GCM, Web Crypto        ${tGcm.toFixed(1)} ms`);
-  console.log(`  JSON of the payload            ${tJson.toFixed(1)} ms`);
-  console.log(`reference: Node pbkdf2Sync       ${tNode.toFixed(1)} ms`);
-  const pay = (t) => `${(t - tTuret).toFixed(1)} ms = ${(100 * (t - tTuret) / tTuret).toFixed(0)} %`;
-  console.log(`beyond the key derivation (goal: at most 10 % of it): encrypt ${pay(tSifrele)}, decrypt ${pay(tCoz)}`);
-  console.log(`ratio derivation/Node PBKDF2 = ${(tTuret / tNode).toFixed(2)}; encrypt/Node PBKDF2 = ${(tSifrele / tNode).toFixed(2)}; decrypt/Node PBKDF2 = ${(tCoz / tNode).toFixed(2)}`);
+  const f = (x) => x.toFixed(1).padStart(6);
+  console.log(`profile: ${Object.keys(veri).length} keys, payload ${mb(duz.length)}, file ${mb(Buffer.byteLength(metin))}; ` +
+    `median of ${ROUNDS} rounds; load average ${os.loadavg().map((x) => x.toFixed(2)).join(' ')}`);
+  console.log('                                   wall ms   CPU ms');
+  console.log(`key derivation alone, Web Crypto   ${f(m('turet', 'wall'))}   ${f(m('turet', 'cpu'))}`);
+  console.log(`make a backup (collect, encrypt, file text)  ${f(m('yap', 'wall'))}   ${f(m('yap', 'cpu'))}`);
+  console.log(`  before and after its derivation  ${f(m('yap', 'disWall'))}   ${f(m('yap', 'disCpu'))}`);
+  console.log(`open a backup (file text, decrypt) ${f(m('ac', 'wall'))}   ${f(m('ac', 'cpu'))}`);
+  console.log(`  before and after its derivation  ${f(m('ac', 'disWall'))}   ${f(m('ac', 'disCpu'))}`);
+  console.log(`pieces: collect ${tToplama.toFixed(1)}, AES-256-GCM ${tGcm.toFixed(1)}, JSON of the payload ${tJson.toFixed(1)} ms (wall)`);
+  console.log(`reference: Node pbkdf2Sync ${tNode.toFixed(1)} ms (wall)`);
+  const pay = (ad) => {
+    const w = m(ad, 'wall') - m('turet', 'wall');
+    return `${w.toFixed(1)} ms = ${(100 * w / m('turet', 'wall')).toFixed(0)} % by wall time; ` +
+      `outside the derivation ${(100 * m(ad, 'disCpu') / m('turet', 'cpu')).toFixed(1)} % by CPU time`;
+  };
+  console.log('beyond the key derivation (goal: at most 10 % of it):');
+  console.log('  make: ' + pay('yap'));
+  console.log('  open: ' + pay('ac'));
 }
 
 main().catch((e) => { console.error(e); process.exit(1); });

@@ -97,6 +97,8 @@ var RHB11 = (function (G) {
 
   function coz(zarf, parola) { return RHB_YEDEK.coz(zarf, parola); }
 
+  function cozMetin(metin, parola) { return RHB_YEDEK.cozMetin(metin, parola); }
+
   function tumVeri() { return RHB_YEDEK.tumVeri(depo()); }
 
   function devirVeri(sinif) {
@@ -188,6 +190,7 @@ var RHB11 = (function (G) {
     raporVeri: raporVeri,
     sifrele: sifrele,
     coz: coz,
+    cozMetin: cozMetin,
     tumVeri: tumVeri,
     devirVeri: devirVeri,
     devirAl: devirAl,

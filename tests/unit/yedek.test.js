@@ -122,6 +122,12 @@ test('Base64 both ways: every tail length, wrapped lines, and what is refused', 
     assert.equal(Y.b64(parca), b, 'length ' + n);
     assert.deepEqual(Buffer.from(Y.b64Coz(b)), Buffer.from(parca), 'length ' + n);
   }
+  // Long inputs are written in pieces; around the piece size and well beyond it.
+  for (const n of [24575, 24576, 24577, 24578, 100001]) {
+    const uzun = nodeCrypto.randomBytes(n);
+    assert.equal(Y.b64(uzun), uzun.toString('base64'), 'length ' + n);
+    assert.deepEqual(Buffer.from(Y.b64Coz(uzun.toString('base64'))), uzun, 'length ' + n);
+  }
   // Other programs wrap long lines or indent them; blanks of any kind are ignored.
   const kabul = ['QUJD\nREVG', ' QUJD\r\n\tREVG \u00a0', 'QU JD\u2028REVGRw = =', 'QUI=\n', '', '\n \n'];
   for (const x of kabul) {

@@ -196,13 +196,7 @@
       sonuc.replaceChildren();
       mesgul(acDugme, true);
       dosya.text().then(function (metin) {
-        var zarf;
-        try {
-          zarf = JSON.parse(metin);
-        } catch {
-          throw new Error('Dosya okunamadı: geçerli bir JSON metni değil (bozuk ya da yarım kalmış olabilir).');
-        }
-        return R.coz(zarf, parola);
+        return R.cozMetin(metin, parola);
       }).then(function (D) {
         var tur = D && typeof D === 'object' ? D.tur : null;
         if (tur === 'yedek') yedekGoster(D.veri);

@@ -31,6 +31,7 @@ var RHB_YEDEK = (function () {
     tekrar: 'Dosyanın şifreleme bilgileri geçersiz (tekrar sayısı 1.000 ile 10.000.000 arasında olmalı); ' +
       'dosya bozuk ya da başka bir programa ait.',
     icerik: 'Dosyanın içeriği okunamadı; dosya bozuk.',
+    json: 'Dosya okunamadı: geçerli bir JSON metni değil (bozuk ya da yarım kalmış olabilir).',
     parola: 'Parola girilmedi.',
     dolu: 'Geri yükleme yapılamadı: tarayıcının depolama alanı yetmedi. Bu cihazdaki verileriniz değiştirilmedi.',
     devirDolu: 'Sınıf alınamadı: tarayıcının depolama alanı yetmedi. Bu cihazdaki verileriniz değiştirilmedi.',
@@ -62,19 +63,28 @@ var RHB_YEDEK = (function () {
   for (var k = 0; k < 64; k++) { KOD[k] = ABC.charCodeAt(k); DEGER[KOD[k]] = k; }
   var ASCII = typeof TextDecoder !== 'undefined' ? new TextDecoder() : null;
 
+  // Written in pieces through one small buffer: the pieces are short-lived strings the engine
+  // makes cheaply, and the long text is only laid out once, where the file text is made.
+  var PARCA = 3 * 8192;
+  var parcaYeri = new Uint8Array(PARCA / 3 * 4);
+
   function b64(bytes) {
-    var n = bytes.length, out = new Uint8Array(Math.ceil(n / 3) * 4), o = 0, i = 0, x;
-    for (; i + 2 < n; i += 3) {
-      x = bytes[i] << 16 | bytes[i + 1] << 8 | bytes[i + 2];
-      out[o] = KOD[x >> 18]; out[o + 1] = KOD[(x >> 12) & 63]; out[o + 2] = KOD[(x >> 6) & 63]; out[o + 3] = KOD[x & 63];
-      o += 4;
+    var n = bytes.length, s = '', i = 0, x;
+    var out = parcaYeri;
+    while (n - i >= 3) {
+      var son = Math.min(i + PARCA, n - (n - i) % 3), o = 0;
+      for (; i < son; i += 3) {
+        x = bytes[i] << 16 | bytes[i + 1] << 8 | bytes[i + 2];
+        out[o] = KOD[x >> 18]; out[o + 1] = KOD[(x >> 12) & 63]; out[o + 2] = KOD[(x >> 6) & 63]; out[o + 3] = KOD[x & 63];
+        o += 4;
+      }
+      s += ASCII.decode(out.subarray(0, o));
     }
     if (i < n) {
       x = bytes[i] << 16 | (i + 1 < n ? bytes[i + 1] << 8 : 0);
-      out[o] = KOD[x >> 18]; out[o + 1] = KOD[(x >> 12) & 63];
-      out[o + 2] = i + 1 < n ? KOD[(x >> 6) & 63] : 61; out[o + 3] = 61;
+      s += String.fromCharCode(KOD[x >> 18], KOD[(x >> 12) & 63], i + 1 < n ? KOD[(x >> 6) & 63] : 61, 61);
     }
-    return ASCII.decode(out);
+    return s;
   }
 
   var BOSLUK = /\s/;
@@ -114,13 +124,27 @@ var RHB_YEDEK = (function () {
 
   /* ---- Envelope ---- */
 
+  function birak(p) {
+    if (p) p.catch(function () { /* its outcome reaches the caller by another way, or not at all */ });
+  }
+
+  // The derivation is asked for as soon as the password is imported. basladi settles right
+  // after that, so work queued behind it runs while the key is derived off the page's thread
+  // rather than delaying the start of the derivation.
   function anahtar(c, parola, tuz, tekrar) {
     var ham = new TextEncoder().encode(String(parola));
-    return c.subtle.importKey('raw', ham, 'PBKDF2', false, ['deriveKey']).then(function (k) {
-      return c.subtle.deriveKey(
-        { name: 'PBKDF2', hash: 'SHA-256', salt: tuz, iterations: tekrar },
-        k, { name: 'AES-GCM', length: 256 }, false, ['encrypt', 'decrypt']);
-    });
+    var alinan = c.subtle.importKey('raw', ham, 'PBKDF2', false, ['deriveKey']);
+    var t = {
+      anahtar: alinan.then(function (k) {
+        return c.subtle.deriveKey(
+          { name: 'PBKDF2', hash: 'SHA-256', salt: tuz, iterations: tekrar },
+          k, { name: 'AES-GCM', length: 256 }, false, ['encrypt', 'decrypt']);
+      }),
+      basladi: alinan,
+    };
+    birak(t.anahtar);
+    birak(t.basladi);
+    return t;
   }
 
   // sifrele(payload, password, kind, opts) -> Promise<envelope>
@@ -133,17 +157,13 @@ var RHB_YEDEK = (function () {
     var tekrar = opts.tekrar || TEKRAR;
     var tuz = c.getRandomValues(new Uint8Array(16));
     var iv = c.getRandomValues(new Uint8Array(12));
-    // The key derivation runs off the page's thread: the text is made and encoded meanwhile.
-    var hazirAnahtar = anahtar(c, parola, tuz, tekrar);
-    var duz;
-    try {
-      duz = new TextEncoder().encode(JSON.stringify(veri));
-    } catch (e) {
-      hazirAnahtar.catch(function () { /* not waited for */ });
-      throw e;
-    }
-    return hazirAnahtar.then(function (k) {
-      return c.subtle.encrypt({ name: 'AES-GCM', iv: iv }, k, duz);
+    var t = anahtar(c, parola, tuz, tekrar);
+    // The text is made and encoded while the key is derived.
+    var duz = t.basladi.then(function () {
+      return new TextEncoder().encode(JSON.stringify(veri));
+    });
+    return Promise.all([t.anahtar, duz]).then(function (r) {
+      return c.subtle.encrypt({ name: 'AES-GCM', iv: iv }, r[0], r[1]);
     }).then(function (sifreli) {
       return {
         format: 'rhb-sifreli',
@@ -163,6 +183,12 @@ var RHB_YEDEK = (function () {
 
   // coz(envelope, password, opts) -> Promise<payload>
   function coz(zarf, parola, opts) {
+    return cozOnceden(zarf, parola, opts, null);
+  }
+
+  // on: a derivation started from the file text before it was parsed (see cozMetin); used
+  // only when the parsed envelope asks for the very same one.
+  function cozOnceden(zarf, parola, opts, on) {
     opts = opts || {};
     var c = webCrypto(opts.crypto);
     if (!c) return Promise.reject(hata(M.yokCoz));
@@ -178,17 +204,16 @@ var RHB_YEDEK = (function () {
     }
     var tuz = b64Coz(kdf.tuz), iv = b64Coz(zarf.iv);
     if (!tuz || !tuz.length || !iv || !iv.length) return Promise.reject(hata(M.yanlis));
-    // The key derivation runs off the page's thread: the ciphertext is decoded meanwhile.
-    var hazirAnahtar = anahtar(c, parola == null ? '' : parola, tuz, tekrar);
-    var sifreli = b64Coz(zarf.veri);
-    // A GCM ciphertext is at least its 16-byte tag; anything shorter is a damaged file.
-    if (!sifreli || sifreli.length < 16) {
-      hazirAnahtar.catch(function () { /* not waited for */ });
-      return Promise.reject(hata(M.yanlis));
-    }
-    return hazirAnahtar.then(function (k) {
-      return c.subtle.decrypt({ name: 'AES-GCM', iv: iv }, k, sifreli).catch(function () {
-        throw hata(M.yanlis);
+    var t = on && on.tekrar === tekrar && on.tuz === kdf.tuz ? on : anahtar(c, parola == null ? '' : parola, tuz, tekrar);
+    // The ciphertext is decoded while the key is derived.
+    return t.basladi.then(function () {
+      var sifreli = b64Coz(zarf.veri);
+      // A GCM ciphertext is at least its 16-byte tag; anything shorter is a damaged file.
+      if (!sifreli || sifreli.length < 16) throw hata(M.yanlis);
+      return t.anahtar.then(function (k) {
+        return c.subtle.decrypt({ name: 'AES-GCM', iv: iv }, k, sifreli).catch(function () {
+          throw hata(M.yanlis);
+        });
       });
     }).then(function (duz) {
       var metin;
@@ -199,6 +224,38 @@ var RHB_YEDEK = (function () {
         throw hata(M.icerik);
       }
     });
+  }
+
+  // The key's salt and count where this program writes them, near the top of the file.
+  // Read from the first few kilobytes only, so the pattern never runs over the ciphertext.
+  var ON_KDF = /"kdf"\s*:\s*\{\s*"ad"\s*:\s*"PBKDF2-SHA256"\s*,\s*"tekrar"\s*:\s*(\d{1,9})\s*,\s*"tuz"\s*:\s*"([A-Za-z0-9+/=]{4,64})"/;
+
+  // cozMetin(file text, password, opts) -> Promise<payload>
+  // As coz, from the file's text: the key derivation starts before the text is parsed, and
+  // parsing and decoding the (large) text run while it does. The early start is only a head
+  // start: the parsed envelope decides, and a different salt or count is derived anew.
+  function cozMetin(metin, parola, opts) {
+    var c = webCrypto(opts && opts.crypto);
+    var on = null;
+    var m = c && typeof metin === 'string' ? ON_KDF.exec(metin.slice(0, 4096)) : null;
+    if (m) {
+      var tekrar = Number(m[1]), tuz = b64Coz(m[2]);
+      if (tekrar >= TEKRAR_EN_AZ && tekrar <= TEKRAR_EN_COK && tuz && tuz.length) {
+        on = anahtar(c, parola == null ? '' : parola, tuz, tekrar);
+        on.tekrar = tekrar;
+        on.tuz = m[2];
+      }
+    }
+    function ac() {
+      var zarf;
+      try {
+        zarf = JSON.parse(metin);
+      } catch {
+        throw hata(M.json);
+      }
+      return cozOnceden(zarf, parola, opts, on);
+    }
+    return on ? on.basladi.then(ac) : Promise.resolve().then(ac);
   }
 
   /* ---- Storage helpers ---- */
@@ -394,6 +451,7 @@ var RHB_YEDEK = (function () {
     webCrypto: webCrypto,
     sifrele: sifrele,
     coz: coz,
+    cozMetin: cozMetin,
     zarfMetni: zarfMetni,
     haricMi: haricMi,
     tumVeri: tumVeri,
