@@ -68,6 +68,39 @@ test('envelope: the committed fixture opens and re-serialises byte for byte', as
   await assert.rejects(Y.coz(zarf, 'Ogretmen-2027!'), { message: YANLIS });
 });
 
+// Opening from the file text starts the derivation from what the text says near its top; the
+// parsed envelope must still decide, whatever the top of the text seemed to say.
+test('envelope from file text: opens, and the parsed envelope wins over an early reading', async () => {
+  const parola = 'dogru-parola';
+  const payload = { tur: 'yedek', veri: { a: 'ğüş' } };
+  const zarf = await Y.sifrele(payload, parola, 'yedek', HIZLI);
+  const metin = Y.zarfMetni(zarf);
+  assert.deepEqual(await Y.cozMetin(metin, parola), payload);
+  const devir = fs.readFileSync(path.join(FIX, 'sinif-devri-9-A.rhbdevir'), 'utf8');
+  assert.equal((await Y.cozMetin(devir, 'Öğretmen-2027!')).sinif, '9-A');
+
+  const yanlisTuz = Buffer.alloc(16, 7).toString('base64');
+  const sahte = (kdf) => JSON.stringify({ kdf }) .slice(1, -1);
+  const cases = [
+    // An earlier member with another salt, overridden by the real one later.
+    ['{' + sahte({ ad: 'PBKDF2-SHA256', tekrar: 1000, tuz: yanlisTuz }) + ',' + metin.slice(1)],
+    // Another count early on.
+    ['{' + sahte({ ad: 'PBKDF2-SHA256', tekrar: 2000, tuz: zarf.kdf.tuz }) + ',' + metin.slice(1)],
+    // An absurd count early on is never derived; the real one is.
+    ['{' + sahte({ ad: 'PBKDF2-SHA256', tekrar: 999999999, tuz: zarf.kdf.tuz }) + ',' + metin.slice(1)],
+    // The salt and count far from the top.
+    [JSON.stringify({ ...zarf, format: undefined, kdf: undefined, dolgu: 'x'.repeat(5000), format2: 1 })
+      .replace('"format2":1', '"format":"rhb-sifreli","kdf":' + JSON.stringify(zarf.kdf))],
+  ];
+  for (const [x] of cases) assert.deepEqual(await Y.cozMetin(x, parola), payload, x.slice(0, 80));
+
+  await assert.rejects(Y.cozMetin(metin, 'yanlis-parola'), { message: YANLIS });
+  for (const x of ['', 'bu bir yedek değil', metin.slice(0, metin.length >> 1)]) {
+    await assert.rejects(Y.cozMetin(x, parola), { message: Y.MESAJ.json });
+  }
+  await assert.rejects(Y.cozMetin(JSON.stringify({ ...zarf, kdf: { ...zarf.kdf, tekrar: 1e12 } }), parola), { message: Y.MESAJ.tekrar });
+});
+
 test('envelope: wrong password and altered files are refused with one message', async () => {
   const zarf = await Y.sifrele({ tur: 'yedek', veri: { a: '1' } }, 'dogru-parola', 'yedek', HIZLI);
   const flip = (b64, i) => {
