@@ -57,7 +57,7 @@ test('envelope: round trip, member order, one-blank indentation, fresh salt and 
   assert.deepEqual(await Y.coz(JSON.parse(metin), 'uzun-bir-parola'), veri);
 });
 
-test('envelope: the committed fixture opens and re-serialises byte for byte', async () => {
+test('envelope: the committed fixtures open and re-serialise byte for byte', async () => {
   const metin = fs.readFileSync(path.join(FIX, 'sinif-devri-9-A.rhbdevir'), 'utf8');
   const zarf = JSON.parse(metin);
   assert.equal(Y.zarfMetni(zarf), metin);
@@ -66,6 +66,21 @@ test('envelope: the committed fixture opens and re-serialises byte for byte', as
   assert.equal(D.sinif, '9-A');
   assert.deepEqual(D.liste[0], { no: '101', ad: 'Çağla Işık' });
   await assert.rejects(Y.coz(zarf, 'Ogretmen-2027!'), { message: YANLIS });
+
+  // A full backup written by an earlier version, its ciphertext some tens of kilobytes.
+  const yedek = fs.readFileSync(path.join(FIX, 'rehberlik-yedek-2026-12-15.rhbyedek'), 'utf8');
+  assert.equal(Y.zarfMetni(JSON.parse(yedek)), yedek);
+  for (const ac of [() => Y.coz(JSON.parse(yedek), 'Yedek-Güz 2026!'), () => Y.cozMetin(yedek, 'Yedek-Güz 2026!')]) {
+    const { tur, veri } = await ac();
+    assert.equal(tur, 'yedek');
+    assert.deepEqual(Object.keys(veri), ['qx_profil_v1', 'qx_siniflar', 'qx_rehber_kayit', 'qx_f_rehber_ogrenci_gorusme']);
+    assert.equal(JSON.parse(veri.qx_profil_v1).ad, 'Ayşe Nur Yılmaz');
+    const ogr = JSON.parse(veri.qx_siniflar)['9-A'].ogrenciler;
+    assert.deepEqual([ogr.length, ogr[4].ad], [35, 'İbrahim Kaya']);
+    assert.equal(JSON.parse(veri.qx_rehber_kayit).length, 400);
+    assert.match(JSON.parse(veri.qx_f_rehber_ogrenci_gorusme).gorusme, /"hedef" & <plan> konuşuldu\.\nİzlenecek\.$/);
+  }
+  await assert.rejects(Y.cozMetin(yedek, 'Yedek-Guz 2026!'), { message: YANLIS });
 });
 
 // Opening from the file text starts the derivation from what the text says near its top; the
