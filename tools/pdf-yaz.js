@@ -1,9 +1,12 @@
 'use strict';
 // A minimal PDF writer for test and benchmark data: A4 pages with lines of Turkish text in a
 // real text layer (Helvetica, Windows-1252 codes with the six Turkish letters mapped by glyph
-// name), or pages with only a drawing and no text at all (like a scanned page).
+// name), pages with only a drawing and no text at all, or pages that are only a grey-scale
+// picture, as a scanner makes them (`tarama`: width, height and one byte per pixel).
 //
-//   const pdf = pdfYaz([{ satirlar: ['Işık ve gölge', '…'] }, { resim: true }]);
+//   const pdf = pdfYaz([{ satirlar: ['Işık ve gölge', '…'] }, { resim: true }, { tarama: { en, boy, gri } }]);
+
+const zlib = require('node:zlib');
 
 // Windows-1254 puts ğ Ğ ı İ ş Ş where Windows-1252 has the Icelandic letters; the font's
 // encoding names those six codes by their glyphs so readers extract the Turkish letters.
@@ -23,7 +26,15 @@ function kodla(metin) {
   return '<' + hex + '>';
 }
 
+// The picture fills the page's width inside the margins, from the top down.
+function taramaYeri(t) {
+  const en = 515;
+  const boy = Math.round(en * t.boy / t.en);
+  return `q ${en} 0 0 ${boy} 40 ${802 - boy} cm /Im1 Do Q`;
+}
+
 function icerik(sayfa) {
+  if (sayfa.tarama) return taramaYeri(sayfa.tarama);
   if (sayfa.resim) return '0.85 g 60 300 475 400 re f 0.2 g 120 420 200 120 re f';
   const satir = sayfa.satirlar || [];
   let s = 'BT /F1 11 Tf 14 TL 56 790 Td\n';
@@ -41,7 +52,16 @@ function pdfYaz(sayfalar) {
   for (const s of sayfalar) {
     const akis = icerik(s);
     const ic = ekle(`<< /Length ${Buffer.byteLength(akis, 'latin1')} >>\nstream\n${akis}\nendstream`);
-    kids.push(ekle(`<< /Type /Page /Parent ${kok} 0 R /MediaBox [0 0 595 842] /Resources << /Font << /F1 ${font} 0 R >> >> /Contents ${ic} 0 R >>`));
+    let resim = '';
+    if (s.tarama) {
+      const t = s.tarama;
+      if (t.gri.length !== t.en * t.boy) throw new Error('tarama: en × boy bayt gerekir');
+      const veri = zlib.deflateSync(t.gri).toString('latin1');
+      const im = ekle(`<< /Type /XObject /Subtype /Image /Width ${t.en} /Height ${t.boy} /ColorSpace /DeviceGray /BitsPerComponent 8 ` +
+        `/Filter /FlateDecode /Length ${veri.length} >>\nstream\n${veri}\nendstream`);
+      resim = ` /XObject << /Im1 ${im} 0 R >>`;
+    }
+    kids.push(ekle(`<< /Type /Page /Parent ${kok} 0 R /MediaBox [0 0 595 842] /Resources << /Font << /F1 ${font} 0 R >>${resim} >> /Contents ${ic} 0 R >>`));
   }
   nesne[katalog - 1] = `<< /Type /Catalog /Pages ${kok} 0 R >>`;
   nesne[kok - 1] = `<< /Type /Pages /Kids [${kids.map((k) => k + ' 0 R').join(' ')}] /Count ${kids.length} >>`;

@@ -1,5 +1,5 @@
 'use strict';
-/* global window, document, getSelection -- code run inside the page */
+/* global window, document, getSelection, MutationObserver, ZY_OCR -- code run inside the page */
 // A similar document from the sample file of an own entry, in Chromium against a fake
 // suggestion service that records every request: the Word sample is read and masked on the
 // device, openings and hidden selections change what is sent, nothing personal leaves the
@@ -72,6 +72,57 @@ const mesaj = (page) => page.textContent('#bgMsg');
 async function mesajBekle(page, re) {
   await page.waitForFunction((src) => new RegExp(src).test(document.getElementById('bgMsg')?.textContent || ''), re.source, { timeout: 60000 });
   return mesaj(page);
+}
+
+// Pictures drawn in the page: black writing on white, or grey noise without any writing.
+// Returns the PNG file and the grey bytes a scanner would put into a PDF.
+async function resimCiz(page, satirlar) {
+  const r = await page.evaluate((sat) => {
+    const c = document.createElement('canvas');
+    c.width = 1100;
+    c.height = sat ? 70 + sat.length * 64 : 500;
+    const g = c.getContext('2d');
+    if (sat) {
+      g.fillStyle = '#fff';
+      g.fillRect(0, 0, c.width, c.height);
+      g.fillStyle = '#000';
+      g.font = '38px "DejaVu Sans", sans-serif';
+      sat.forEach((x, i) => g.fillText(x, 30, 70 + i * 64));
+    } else {
+      const im = g.createImageData(c.width, c.height);
+      let x = 12345;
+      for (let i = 0; i < im.data.length; i += 4) {
+        x = (x * 1103515245 + 12345) & 0x7fffffff;
+        im.data[i] = im.data[i + 1] = im.data[i + 2] = (x >> 16) & 255;
+        im.data[i + 3] = 255;
+      }
+      g.putImageData(im, 0, 0);
+    }
+    const px = g.getImageData(0, 0, c.width, c.height).data;
+    let gri = '';
+    for (let i = 0; i < px.length; i += 4) gri += String.fromCharCode(px[i]);
+    return { en: c.width, boy: c.height, gri: btoa(gri), png: c.toDataURL('image/png').split(',')[1] };
+  }, satirlar || null);
+  return { en: r.en, boy: r.boy, gri: Buffer.from(r.gri, 'base64'), png: Buffer.from(r.png, 'base64') };
+}
+
+// Every text the flow's message box shows, in order, also the passing ones.
+async function mesajlariTopla(page) {
+  await page.evaluate(() => {
+    window.bgMesajlar = [];
+    new MutationObserver(() => {
+      const t = document.getElementById('bgMsg')?.textContent;
+      if (t && window.bgMesajlar.at(-1) !== t) window.bgMesajlar.push(t);
+    }).observe(document.body, { subtree: true, childList: true, characterData: true });
+  });
+}
+
+// The first message after `eylem` that matches `re`.
+async function sonrakiMesaj(page, re, eylem) {
+  await page.evaluate(() => { window.bgMesajlar = []; });
+  await eylem();
+  const h = await page.waitForFunction((src) => window.bgMesajlar.find((m) => new RegExp(src).test(m)), re.source, { timeout: 120000 });
+  return h.jsonValue();
 }
 
 function docxMetni(file) {
@@ -256,6 +307,68 @@ describe('a similar document from a sample file', () => {
       assert.match(await mesajBekle(page, /ulaşılamadı/), /Sunucuya ulaşılamadı/);
       assert.match(await page.textContent('#doc'), /TÜRKÇE YAZILI SINAVI/);
       svc = await sahteServis();
+      assert.deepEqual(br.errors, []);
+    } finally { await br.close(); }
+  });
+
+  it('a scanned PDF and a photo are read by OCR on the device and sent masked; photos without writing are refused', { timeout: 300000 }, async () => {
+    const br = await app.launchBrowser();
+    try {
+      const page = await ac(br);
+      await mesajlariTopla(page);
+      // A page that is only a picture of a minute: its text layer is empty, so OCR reads it.
+      const tarama = await resimCiz(page, [
+        'VELİ TOPLANTISI TUTANAĞI',
+        'Velisi Ayşe Yılmaz toplantıya katıldı.',
+        'Telefon: 0532 123 45 67',
+        'Okulun kitap okuma saatleri görüşüldü.',
+      ]);
+      const okundu = await sonrakiMesaj(page, /Metin çıkarıldı|okunamadı/, () => girdiEkle(page, 'Taranmış tutanak', { name: 'tarama.pdf', mimeType: 'application/pdf', buffer: pdfYaz([{ tarama: tarama }]) }));
+      assert.match(okundu, /^Metin çıkarıldı; \d+ kişisel bilgi işaretlendi/);
+      assert.deepEqual((await page.evaluate(() => window.bgMesajlar)).slice(0, 2), ['PDF okunuyor…', 'Fotoğraftaki yazı okunuyor (OCR)…']);
+      const isaretli = await page.textContent('#bgMark');
+      assert.match(isaretli, /TOPLANTISI TUTANAĞI/);
+      assert.match(isaretli, /kitap okuma saatleri/);
+      for (const x of ['Ayşe', 'Yılmaz', '0532', '45 67']) assert.ok(!isaretli.includes(x), x);
+
+      svc.cevaplar.push({ durum: 200, govde: { tur: 'veli_toplantisi', baslik: 'Veli Toplantısı Tutanağı', bolumler: [{ baslik: 'Gündem', maddeler: ['Okuma saatleri görüşüldü.'] }] } });
+      assert.match(await sonrakiMesaj(page, /tanındı|hata|istek/, () => page.locator('#bgGonder').click()), /tanındı/);
+      let govde = svc.govdeler.at(-1).govde;
+      assert.match(govde.metin, /Velisi \[KİŞİ\] toplantıya katıldı\./);
+      assert.match(govde.metin, /Telefon: \[TEL\]/);
+      assert.deepEqual(govde.acik, []);
+
+      // A photo of writing, chosen again on the same screen.
+      const foto = await resimCiz(page, ['Öğrencimiz Mehmet Kaya derslerine düzenli katılıyor.', 'T.C. Kimlik No: 12345678950', 'Rehberlik servisi ile görüşme yapıldı.']);
+      const fotoOkundu = await sonrakiMesaj(page, /Metin çıkarıldı|okunamadı/, () => page.locator('#bgFile').setInputFiles({ name: 'foto.png', mimeType: 'image/png', buffer: foto.png }));
+      assert.match(fotoOkundu, /^Metin çıkarıldı; \d+ kişisel bilgi işaretlendi/);
+      assert.equal((await page.evaluate(() => window.bgMesajlar))[0], 'Fotoğraftaki yazı okunuyor (OCR)…');
+      svc.cevaplar.push({ durum: 200, govde: { tur: 'tutanak', baslik: 'Rehberlik Görüşme Tutanağı', bolumler: [{ baslik: 'Görüşme', maddeler: ['Öğrenciyle görüşüldü.'] }] } });
+      assert.match(await sonrakiMesaj(page, /tanındı|hata|istek/, () => page.locator('#bgGonder').click()), /tanındı/);
+      govde = svc.govdeler.at(-1).govde;
+      assert.match(govde.metin, /Öğrencimiz \[ÖĞRENCİ\] derslerine/);
+      assert.match(govde.metin, /\[TC\]/);
+      for (const x of ['Mehmet', 'Kaya', '12345678950']) assert.ok(!govde.metin.includes(x), x);
+
+      // Noise, and bytes that are no picture: a Turkish message, nothing sent, the draft kept.
+      const gonderilen = svc.govdeler.length;
+      const gurultu = await resimCiz(page, null);
+      for (const [dosya, beklenen] of [
+        [{ name: 'bulanik.png', mimeType: 'image/png', buffer: gurultu.png }, 'Belge okunamadı: Fotoğrafta okunabilir yazı bulunamadı; yazının net, düz ve iyi ışıkta göründüğü bir fotoğraf seçin.'],
+        [{ name: 'bozuk.jpg', mimeType: 'image/jpeg', buffer: Buffer.from('bu bir fotoğraf değil') }, 'Belge okunamadı: Fotoğraf açılamadı; dosya bozuk ya da JPG/PNG dışında bir biçimde olabilir.'],
+      ]) {
+        assert.equal(await sonrakiMesaj(page, /okunamadı|çıkarıldı/, () => page.locator('#bgFile').setInputFiles(dosya)), beklenen, dosya.name);
+        assert.equal(await page.locator('#bgMsg.err').count(), 1);
+      }
+      await page.screenshot({ path: path.join(require('node:os').tmpdir(), 'pelmira-benzer-ocr-1300.png') });
+      await page.setViewportSize({ width: 390, height: 844 });
+      await page.locator('#bgMsg').screenshot({ path: path.join(require('node:os').tmpdir(), 'pelmira-benzer-ocr-390.png') });
+      await page.setViewportSize({ width: 1300, height: 880 });
+      assert.match(await page.textContent('#bgMark'), /Öğrencimiz \[ÖĞRENCİ\]/, 'the last text read stays for review');
+      assert.match(await page.textContent('#doc'), /REHBERLİK GÖRÜŞME TUTANAĞI/);
+      assert.equal(svc.govdeler.length, gonderilen);
+      // The engine's own refusal reaches the caller and nowhere else: no uncaught page error.
+      assert.equal(await page.evaluate(() => ZY_OCR(new Blob(['x'], { type: 'image/png' })).then(() => 'okundu', () => 'reddedildi')), 'reddedildi');
       assert.deepEqual(br.errors, []);
     } finally { await br.close(); }
   });

@@ -19,6 +19,11 @@ var BG = (function (G) {
 
   var SIMDI_YOK = 'İnternet bağlantısı yok. Bu özellik yalnızca internetle çalışır.';
   var OCR_MESAJ = 'Fotoğraftaki yazı okunuyor (OCR)…';
+  var RESIM_BOZUK = 'Fotoğraf açılamadı; dosya bozuk ya da JPG/PNG dışında bir biçimde olabilir.';
+  var RESIM_YAZISIZ = 'Fotoğrafta okunabilir yazı bulunamadı; yazının net, düz ve iyi ışıkta göründüğü bir fotoğraf seçin.';
+  // Below this mean word confidence the engine has only guessed letters out of texture
+  // (a blurred photo, a picture without writing); such text is not shown as read.
+  var OCR_GUVEN = 30;
   var GONDER = 'Benzerini oluştur';
   var durumlar = {}; // key → review state
 
@@ -32,6 +37,25 @@ var BG = (function (G) {
 
   function cevrimici() { return G.SERVIS.cevrimici(); }
   function bosOlmayan(t) { return String(t || '').replace(/\s+/g, '').length; }
+
+  function ocrMetni(r) {
+    var veri = (r && r.data) || {};
+    if (typeof veri.confidence === 'number' && veri.confidence < OCR_GUVEN) return '';
+    return String(veri.text || '');
+  }
+
+  function resimOku(blob, msg) {
+    msg(OCR_MESAJ);
+    // A file that is no picture at all gets a plain answer instead of the engine's own words.
+    var ac = typeof G.createImageBitmap === 'function'
+      ? G.createImageBitmap(blob).then(function (b) { if (b.close) b.close(); }, function () { throw new Error(RESIM_BOZUK); })
+      : Promise.resolve();
+    return ac.then(function () { return G.ZY_OCR(blob); }).then(function (r) {
+      var t = ocrMetni(r);
+      if (!bosOlmayan(t)) throw new Error(RESIM_YAZISIZ);
+      return t;
+    });
+  }
 
   function pdfOku(bytes, msg) {
     msg('PDF okunuyor…');
@@ -61,7 +85,7 @@ var BG = (function (G) {
         tuval.height = Math.ceil(vp.height);
         return sayfa.render({ canvasContext: tuval.getContext('2d'), viewport: vp }).promise.then(function () {
           return G.ZY_OCR(tuval);
-        }).then(function (r) { sayfalar.push(String((r && r.data && r.data.text) || '')); });
+        }).then(function (r) { sayfalar.push(ocrMetni(r)); });
       });
     });
   }
@@ -76,8 +100,7 @@ var BG = (function (G) {
     if (tur === 'application/pdf' || /\.pdf$/i.test(ad)) {
       return blob.arrayBuffer().then(function (b) { return pdfOku(new Uint8Array(b), msg); });
     }
-    msg(OCR_MESAJ);
-    return G.ZY_OCR(blob).then(function (r) { return String((r && r.data && r.data.text) || ''); });
+    return resimOku(blob, msg);
   }
 
   function ciz(el, ayar) {

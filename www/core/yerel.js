@@ -129,6 +129,9 @@
       }).then(function (secenek) {
         var T = ortam.tesseract();
         if (!T) throw hata(OCR_HATA);
+        // The returned promise carries the engine's errors; without a handler the engine
+        // would also throw them from its message listener, uncaught on the page.
+        secenek.errorHandler = function () {};
         return T.recognize(kaynak, 'tur', secenek);
       });
     }
