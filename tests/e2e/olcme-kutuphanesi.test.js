@@ -40,7 +40,8 @@ async function baslat(br) {
 
 async function kutuphane(page) {
   await page.evaluate(() => sel('qx_olcme_kutuphanesi'));
-  await page.waitForFunction(() => document.querySelector('.ok-liste') || /Henüz kitap yok/.test(document.querySelector('.ok-panel').textContent));
+  // The panel itself is drawn after the screen opens; until then there is nothing to read.
+  await page.waitForFunction(() => document.querySelector('.ok-liste') || /Henüz kitap yok/.test(document.querySelector('.ok-panel')?.textContent || ''));
 }
 const mesaj = (page) => page.locator('[data-ok-msg]').innerText();
 
