@@ -79,3 +79,16 @@ test('name lists: lower-case Turkish words, no duplicates, no title or label wor
     }
   }
 });
+
+test('a given name that is also a stop word is an ambiguous name; no name is a title or institution word', () => {
+  const kume = (ad) => new Set(ADLAR[ad].split(' '));
+  const [stop, ortak, unvan, kurum] = ['STOP', 'COMMON', 'TIT', 'KUR'].map(kume);
+  // Otherwise a capitalised "Ekim" or "Lisesi" would be hidden wherever it stands.
+  for (const ad of ['AD1', 'FNC', 'FNX']) {
+    for (const w of kume(ad)) {
+      assert.ok(!stop.has(w) || ortak.has(w), ad + ': ' + w + ' is a stop word');
+      assert.ok(!unvan.has(w) && !kurum.has(w), ad + ': ' + w);
+    }
+  }
+  assert.equal(KV.temizle('Ekim ayında Kasım Yılmaz geldi. Kasım ayında sınav var.'), 'Ekim ayında [KİŞİ] geldi. Kasım ayında sınav var.');
+});

@@ -20,7 +20,8 @@
  * "emin", "derin", "sultan") were kept out of FNC, because a name from FNC is masked even
  * when it is written in lower case; such names stand in FNX, where only a capitalised
  * word counts. For the same reason FNX leaves out given names that are mostly seen as
- * ordinary capitalised words in school papers (months, days, "Doğa", "Temel", "Kızılay").
+ * ordinary capitalised words in school papers (months, days, "Doğa", "Temel", "Kızılay"),
+ * or mostly as a surname, a poet or a place ("Ersoy", "Fuzuli", "Ilgaz").
  * The surname list leaves out surnames that are common adjectives or nouns ("Güzel",
  * "Uzun", "Temel"), since a lower-case surname extends a name.
  *
