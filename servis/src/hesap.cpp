@@ -98,15 +98,26 @@ std::optional<std::string> Accounts::normaliseEmail(const std::string& email) {
     return e;
 }
 
-void Accounts::countAddress(const std::string& address) {
+void Accounts::countWindow(const std::string& key, std::int64_t limit, const char* message) {
     std::int64_t now = now_(), w = now / lim_.windowMs;
     auto r = db_.exec(
         "INSERT INTO limits (k, w, n) VALUES ($1, $2, 1) ON CONFLICT (k) DO UPDATE SET "
         "n = CASE WHEN limits.w = excluded.w THEN limits.n + 1 ELSE 1 END, w = excluded.w "
         "RETURNING n",
-        {digest("adres\n" + address), w});
-    if (!r.rows.empty() && asInt(r.rows[0][0]) > lim_.perAddress)
-        throw ApiError{429, kTooMany, ((w + 1) * lim_.windowMs - now + 999) / 1000};
+        {digest(key), w});
+    if (!r.rows.empty() && asInt(r.rows[0][0]) > limit)
+        throw ApiError{429, message, ((w + 1) * lim_.windowMs - now + 999) / 1000};
+}
+
+void Accounts::countAddress(const std::string& address) {
+    countWindow("adres\n" + address, lim_.perAddress, kTooMany);
+}
+
+void Accounts::countSuggestion(const std::string& address) {
+    // A model answer costs seconds of a shared machine; the window is the sign-ins' one.
+    countWindow("oneri\n" + address, lim_.suggestPerAddress,
+                "Çok sık öneri istendi. Lütfen birkaç dakika sonra yeniden deneyin.");
+    db_.exec("DELETE FROM limits WHERE w < $1", {now_() / lim_.windowMs - 1});
 }
 
 std::string Accounts::openSession(std::int64_t account) {

@@ -23,11 +23,12 @@ extern const char* const kNoSession;
 extern const char* const kBadSession;
 
 struct Limits {
-    std::size_t maxChanges = 1000;     // changes in one sync request
-    std::size_t maxValue = 16u << 20;  // bytes of one value as sent (JSON text)
-    std::int64_t quota = 64ll << 20;   // bytes one account may keep
-    std::int64_t perAddress = 60;      // sign-ins and registrations per address and window
-    std::int64_t failPerAccount = 10;  // failed sign-ins per account and window
+    std::size_t maxChanges = 1000;        // changes in one sync request
+    std::size_t maxValue = 16u << 20;     // bytes of one value as sent (JSON text)
+    std::int64_t quota = 64ll << 20;      // bytes one account may keep
+    std::int64_t perAddress = 60;         // sign-ins and registrations per address and window
+    std::int64_t failPerAccount = 10;     // failed sign-ins per account and window
+    std::int64_t suggestPerAddress = 60;  // suggestion requests per address and window
     std::int64_t windowMs = 10 * 60 * 1000;
     std::int64_t sessionMs = 180ll * 24 * 3600 * 1000;
     std::size_t page = 2000;  // changes answered at most at once; the rest with "more"
@@ -84,6 +85,8 @@ class Accounts {
                     const std::vector<Change>& changes);
     void logout(const std::string& token);
     void deleteAccount(const std::string& token);
+    // One suggestion request of an address; throws ApiError 429 past the limit.
+    void countSuggestion(const std::string& address);
 
     static std::optional<std::string> normaliseEmail(const std::string& email);
 
@@ -93,6 +96,7 @@ class Accounts {
     };
     Session authenticate(const std::string& token, bool lock);
     void countAddress(const std::string& address);
+    void countWindow(const std::string& key, std::int64_t limit, const char* message);
     std::string openSession(std::int64_t account);
 
     Db& db_;

@@ -1,11 +1,15 @@
 // pelmira-servis: the account and data service that a school, a district or a province runs
 // for Pelmira's optional synchronisation and its yearly data files.
 #include <chrono>
+#include <cstdlib>
 #include <ctime>
+#include <fstream>
 #include <iostream>
 #include <mutex>
+#include <sstream>
 
 #include "secenekler.h"
+#include "text.h"
 
 using namespace pelmira::servis;
 
@@ -45,6 +49,27 @@ int main(int argc, char** argv) {
                    std::chrono::system_clock::now().time_since_epoch())
             .count();
     };
+    // The model's key comes from a file or the environment, never from the command line
+    // (which every user of the machine can read), and is never written anywhere.
+    if (!opt->modelKeyFile.empty()) {
+        std::ifstream f(opt->modelKeyFile, std::ios::binary);
+        std::stringstream ss;
+        ss << f.rdbuf();
+        if (!f) {
+            log("model anahtarı dosyası okunamadı: " + opt->modelKeyFile);
+            return 1;
+        }
+        opt->cfg.model.key = pelmira::trim(ss.str());
+    } else if (const char* k = std::getenv("PELMIRA_MODEL_KEY")) {
+        opt->cfg.model.key = pelmira::trim(k);
+    }
+    if (opt->cfg.model.url.empty()) {
+        log("öneri hizmeti kapalı (--model-url verilmedi)");
+    } else {
+        // Only the host: a path may carry a key of its own.
+        auto a = parseModelUrl(opt->cfg.model.url, nullptr);
+        log("öneri modeli: " + a->host + ":" + a->port + " (" + opt->cfg.model.name + ")");
+    }
     opt->cfg.maxBody = opt->server.maxBody;
     Service svc(
         opt->cfg, [url] { return openDb(url); }, clock);

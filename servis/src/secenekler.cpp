@@ -22,7 +22,21 @@ const char* const kUsage =
     "  --max-changes N      bir eşitlemede en çok değişiklik (1000)\n"
     "  --max-body BAYT      en büyük istek gövdesi (16777216)\n"
     "  --quota-mb N         bir hesabın sunucuda tutabileceği veri, MB (64)\n"
-    "  --access-log         her isteği (yöntem, yol, durum, süre) standart hataya yaz\n";
+    "  --access-log         her isteği (yöntem, yol, durum, süre) standart hataya yaz\n"
+    "\n"
+    "Öneri hizmeti (/api/evrak/oner, /api/belge/benzer, /api/sinav/oner,\n"
+    "/api/sinav/performans); --model-url verilmezse bu adresler 404 ve \"Bu sunucuda öneri\n"
+    "hizmeti açık değil.\" iletisiyle yanıt verir:\n"
+    "  --model-url URL      OpenAI uyumlu sohbet tamamlama adresi, yalnız http://\n"
+    "                       (örneğin http://10.0.0.5:8080/v1/chat/completions; okulun\n"
+    "                       kendi llama.cpp ya da Ollama sunucusu)\n"
+    "  --model AD           istekte gönderilecek model adı (varsayılan yerel)\n"
+    "  --model-key-file DOSYA  modele Bearer anahtarı olarak gönderilecek anahtarın dosyası\n"
+    "                       (ya da PELMIRA_MODEL_KEY ortam değişkeni; hiçbir yere yazılmaz)\n"
+    "  --model-timeout SN   bir model yanıtı için en uzun bekleme, saniye (120)\n"
+    "  --model-parallel N   aynı anda en çok model isteği; fazlası 503 alır (2)\n"
+    "  --limit-suggest N    bir adresten 10 dakikada en çok öneri isteği (60)\n"
+    "İstek ve yanıt metinleri hiçbir zaman günlüğe yazılmaz.\n";
 
 namespace {
 
@@ -93,6 +107,22 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
         } else if (a == "--quota-mb") {
             ok = number<std::int64_t>(v, n, 1, 1 << 20);
             o.cfg.limits.quota = n << 20;
+        } else if (a == "--model-url") {
+            std::string why;
+            if (!parseModelUrl(v, &why)) return fail(why);
+            o.cfg.model.url = v;
+        } else if (a == "--model") {
+            ok = !v.empty() && v.size() <= 200;
+            o.cfg.model.name = v;
+        } else if (a == "--model-key-file") {
+            o.modelKeyFile = v;
+        } else if (a == "--model-timeout") {
+            ok = number<std::int64_t>(v, n, 1, 3600);
+            o.cfg.model.timeout = std::chrono::seconds(n);
+        } else if (a == "--model-parallel") {
+            ok = number<unsigned>(v, o.cfg.model.parallel, 1, 256);
+        } else if (a == "--limit-suggest") {
+            ok = number<std::int64_t>(v, o.cfg.limits.suggestPerAddress, 1, 1000000);
         } else {
             return fail("Tanınmayan seçenek: " + a);
         }

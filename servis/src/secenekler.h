@@ -14,6 +14,7 @@ struct Options {
     std::string db = "sqlite:pelmira-servis.db";
     Config cfg;
     ServerOptions server;
+    std::string modelKeyFile;  // read by main; the key itself never passes through here
     bool help = false;
 };
 

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "http_util.h"
+#include "oneri.h"
 #include "text.h"
 
 namespace pelmira::servis {
@@ -45,7 +46,7 @@ ApiReply jsonReply(unsigned status, std::string body) {
 }
 
 ApiReply errorReply(unsigned status, const std::string& message) {
-    return jsonReply(status, json{{"error", message}}.dump());
+    return jsonReply(status, json{{"error", message}, {"message", message}}.dump());
 }
 
 // ---- routes ---------------------------------------------------------------------------------
@@ -127,7 +128,7 @@ std::string Service::clientAddress(const ApiRequest& req) const {
 
 // ---- JSON bodies ----------------------------------------------------------------------------
 
-static json objectBody(const ApiRequest& req) {
+json objectBody(const ApiRequest& req) {
     std::string type = asciiLower(req.header("content-type"));
     // A plain form post from another site cannot set this type without asking us first.
     if (!startsWith(trim(type), "application/json"))
@@ -195,7 +196,10 @@ static std::string syncAnswer(const SyncAnswer& a) {
 // ---- the service ----------------------------------------------------------------------------
 
 Service::Service(Config cfg, std::function<std::unique_ptr<Db>()> open, Accounts::Clock clock)
-    : cfg_(std::move(cfg)), pool_(std::move(open)), clock_(std::move(clock)) {
+    : cfg_(std::move(cfg)),
+      pool_(std::move(open)),
+      clock_(std::move(clock)),
+      model_(std::make_shared<const Model>(cfg_.model)) {
     for (auto& o : cfg_.origins) o = normaliseOrigin(o);
     for (auto& o : launcherOrigins()) cfg_.origins.push_back(o);
 
@@ -279,6 +283,16 @@ Service::Service(Config cfg, std::function<std::unique_ptr<Db>()> open, Accounts
         return jsonReply(200, "{\"durum\":\"hazır\"}");
     });
     router_.addPrefix("GET", "/data/", [this](const ApiRequest& req) { return dataFile(req); });
+
+    SuggestionHooks hooks;
+    hooks.count = [accounts](const std::string& address) {
+        accounts([&](Accounts& a) {
+            a.countSuggestion(address);
+            return 0;
+        });
+    };
+    addSuggestionRoutes(router_, model_, hooks,
+                        [this](const ApiRequest& req) { return clientAddress(req); });
 }
 
 ApiReply Service::handle(const ApiRequest& req) {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -13,6 +14,7 @@
 
 #include "db.h"
 #include "hesap.h"
+#include "model.h"
 
 namespace pelmira::servis {
 
@@ -38,7 +40,11 @@ struct ApiReply {
 };
 
 ApiReply jsonReply(unsigned status, std::string body);
+// {"error": message, "message": message}: the account calls show `error`, the suggestion
+// calls `message`.
 ApiReply errorReply(unsigned status, const std::string& message);
+// The request's JSON object; throws ApiError 415 for another content type, 400 for no object.
+nlohmann::json objectBody(const ApiRequest& req);
 
 using Handler = std::function<ApiReply(const ApiRequest&)>;
 
@@ -63,6 +69,7 @@ struct Config {
     Limits limits;
     bool trustProxy = false;  // take the client's address from X-Forwarded-For
     std::size_t maxBody = 16u << 20;
+    ModelConfig model;  // the suggestion endpoints' language model; no address: closed
 };
 
 class Service {
@@ -80,6 +87,7 @@ class Service {
     Config cfg_;
     DbPool pool_;
     Accounts::Clock clock_;
+    std::shared_ptr<const Model> model_;
     Router router_;
 };
 

@@ -89,6 +89,12 @@ test('numbers the sent text does not hold are blanked, the forms every document 
   ]) assert.equal(B.uydurmaSil(cevap, gonderilen), beklenen, cevap);
 });
 
+// The suggestion service blanks with the same rule before the page does; both read this file.
+test('invented numbers: the cases the page and the service share', () => {
+  const { vakalar } = require('../fixtures/uydurma-vektorler.json');
+  for (const v of vakalar) assert.equal(B.uydurmaSil(v.cevap, v.gonderilen), v.beklenen, v.cevap);
+});
+
 test('a fresh answer: invented numbers, profile blanks and signature lines', () => {
   const t = B.taslakTemizle({
     tur: 'tutanak', baslik: '........ OKULU ZÜMRE TUTANAĞI',

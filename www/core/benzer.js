@@ -103,7 +103,9 @@ var BENZER = (function () {
 
   // Digits that are not in the sent text are the service's invention, except inside the
   // forms that belong to any document: dates, years, times, class labels, ordinals before
-  // a school word, list numbers, placeholders and labels.
+  // a school word, list numbers, placeholders and labels. The suggestion service runs the
+  // same rule (blankInvented in servis/src/oneri.cpp); tests/fixtures/uydurma-vektorler.json
+  // holds the cases both must agree on.
   var KORUNAN = [
     /\d{1,2}[./]\d{1,2}[./]\d{4}/g,
     /(?:19|20)\d\d(?:\s*[-–/]\s*(?:19|20)?\d\d)?/g,
