@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "http_util.h"
+#include "kv.h"
 #include "oneri.h"
 #include "text.h"
 
@@ -290,6 +291,9 @@ Service::Service(Config cfg, std::function<std::unique_ptr<Db>()> open, Accounts
             a.countSuggestion(address);
             return 0;
         });
+    };
+    hooks.mask = [](const std::string& text, const std::vector<std::string>& open) {
+        return kv::temizle(text, open);
     };
     addSuggestionRoutes(router_, model_, hooks,
                         [this](const ApiRequest& req) { return clientAddress(req); });

@@ -275,6 +275,26 @@ TEST_F(Suggest, AnExamSampleComesBackAsAnExam) {
         {"tip":"klasik","metin":"Bir paragraf yazınız.","kazanim":"","cevap":"Serbest"}]})"));
 }
 
+// A client that sends a raw sample (an older page, a script) gets it masked here: nothing
+// planted reaches the model except what the teacher opened on purpose.
+TEST_F(Suggest, ASampleIsMaskedAgainBeforeTheModelSeesIt) {
+    model_.script({FakeModel::says(R"({"tur":"tutanak","baslik":"TUTANAK","bolumler":[]})")});
+    json req = {{"metin",
+                 "ZÜMRE TOPLANTI TUTANAĞI\nKatılanlar: Gülsüm Ateşoğlu, Kadir Şen, Deniz Aksoy\n"
+                 "Öğrencimiz Berat Kılınç için destek planı yapıldı. Okul numarası: 1457\n"
+                 "Veli telefonu 0533 412 87 90, e-posta veli.kilinc@eposta.com.tr, T.C. "
+                 "24681357902.\nDeney saatleri görüşüldü."},
+                {"acik", {"Deniz Aksoy"}}};
+    auto r = post("/api/belge/benzer", req.dump());
+    ASSERT_EQ(r.status, 200u) << r.body;
+    std::string asked = model_.prompts();
+    EXPECT_NE(asked.find("Deney saatleri görüşüldü."), std::string::npos);
+    EXPECT_NE(asked.find("Deniz Aksoy"), std::string::npos) << "opened by the teacher";
+    for (std::string planted : {"Gülsüm", "Ateşoğlu", "Kadir", "Berat", "Kılınç", "1457", "0533",
+                                "412 87 90", "eposta.com", "24681357902"})
+        EXPECT_EQ(asked.find(planted), std::string::npos) << planted;
+}
+
 // The page and the service blank invented numbers alike: both run the shared cases.
 TEST(InventedNumbers, SharedCasesWithThePage) {
     std::ifstream f(PELMIRA_FIXTURES "/uydurma-vektorler.json");

@@ -182,13 +182,22 @@ describe('the suggestion service with a language model behind it', () => {
     } finally { await br.close(); }
   });
 
-  it('question suggestions and the performance task take the service\'s answers by position', { timeout: 60000 }, async () => {
+  it('question suggestions, the performance task, and a raw sample that the service masks', { timeout: 60000 }, async () => {
     const br = await app.launchBrowser();
     try {
       const page = await ac(br, {});
       model.cevaplar.push({ icerik: JSON.stringify({ sorular: [{ metin: 'Işık nasıl yayılır?', cevap: 'Doğrusal' }] }) });
       const soru = await page.evaluate(() => SERVIS.sinavOner({ ders: 'Fen Bilimleri', sinif: '6', sorular: [{ tip: 'klasik', secenek: 4, kazanim: 'FB.6.1', unite: 'Işık' }, { tip: 'test', secenek: 4, kazanim: 'FB.6.2', unite: 'Işık' }] }));
       assert.deepEqual(soru, { sorular: [{ metin: 'Işık nasıl yayılır?', cevap: 'Doğrusal' }, {}] });
+      // A page that sent a sample unmasked (an older build, a script): the service masks it.
+      model.cevaplar.push({ icerik: JSON.stringify({ tur: 'diger', baslik: 'TASLAK', bolumler: [] }) });
+      const once = model.istekler.length;
+      const ham = 'Katılanlar: Sevgi Karaman, Orhan Yıldırım\nVeli telefonu 0542 318 76 05, T.C. 13579246801, emir.veli@eposta.com.tr\nDeney saatleri görüşüldü.';
+      assert.equal((await page.evaluate((m) => SERVIS.belgeBenzer({ metin: m, acik: [] }), ham)).baslik, 'TASLAK');
+      const istem = model.istekler.slice(once).map((i) => i.messages.map((m) => m.content).join('\n')).join('\n');
+      assert.match(istem, /Deney saatleri görüşüldü\./);
+      for (const x of KISISEL) assert.ok(!istem.includes(x), x);
+
       model.cevaplar.push({ durum: 500 });
       const hata = await page.evaluate(() => SERVIS.sinavPerformans({ ders: 'Müzik', sinif: '6', kazanimlar: ['MÜZ.6.1 Şarkı söyler.'] }).catch((e) => [e.message, e.durum]));
       assert.deepEqual(hata, ['Öneri modeli bir hata bildirdi. Lütfen biraz sonra yeniden deneyin.', 502]);
