@@ -243,6 +243,9 @@ std::string member(const json& obj, const char* name, std::size_t max) {
 std::vector<std::string> texts(const json& j, std::size_t maxItems, std::size_t maxLen) {
     std::vector<std::string> out;
     auto add = [&](std::string s) {
+        // Small models mark list items although the page numbers or joins them itself.
+        for (std::string_view mark : {"- ", "* ", "• ", "– "})
+            if (startsWith(s, mark)) s = trim(s.substr(mark.size()));
         if (!s.empty() && out.size() < maxItems) out.push_back(std::move(s));
     };
     if (j.is_array()) {

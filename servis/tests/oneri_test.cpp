@@ -199,7 +199,7 @@ const char* const kPerformans =
 // fences or thinking the model wrapped around it.
 TEST_F(Suggest, EachEndpointAnswersTheFormItsScreenReads) {
     model_.script({
-        FakeModel::says("```json\n{\"degerler\":{\"yapilan\":[\"Sınıf rehberlik etkinlikleri "
+        FakeModel::says("```json\n{\"degerler\":{\"yapilan\":[\"- Sınıf rehberlik etkinlikleri "
                         "yapıldı.\",\"3 veli toplantısı düzenlendi.\",7],\"sorun\":[\"Devamsızlık "
                         "arttı.\",\"Ödev teslimi azaldı.\"],\"veli\":[\"yazılmamalı\"],\"baska\":"
                         "\"x\"}}\n```"),
@@ -212,7 +212,7 @@ TEST_F(Suggest, EachEndpointAnswersTheFormItsScreenReads) {
           {"metin":"-3 + 5 işleminin sonucu kaçtır? Bilgi için 05321234567","sec":["A) 2","B) -2","C) 8","D) -8","E) 0","F) 1"],"dogru":"a"},
           {"metin":"Bir problemi çözünüz.","cevap":"12"}]})"),
         FakeModel::says(
-            R"({"baslik":"Ritim çalışması","amac":"Ritim tutma","yonerge":"Dinle\nTekrarla\n",
+            R"({"baslik":"Ritim çalışması","amac":"Ritim tutma","yonerge":"• Dinle\n• Tekrarla\n",
           "sure":"2 ders saati","malzeme":"Def","olcutler":[
           {"olcut":"Ritim","kazanim_no":9,"d4":"Tam","d3":"Çoğu","d2":"Kısmen","d1":"Henüz"},
           {"kazanim_no":1,"d4":"ölçütsüz satır"},
