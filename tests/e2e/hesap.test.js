@@ -214,7 +214,9 @@ test('without a configured service the panel says so and nothing is sent', async
   const br = await app.launchBrowser();
   t.after(async () => { await br.close(); await srv.stop(); });
   const disari = [];
-  br.page.on('request', (r) => { if (!r.url().startsWith(srv.url)) disari.push(r.url()); });
+  // The loader runs the page's scripts from a blob: address of the page itself; that never
+  // leaves the device.
+  br.page.on('request', (r) => { if (!r.url().startsWith(srv.url) && !r.url().startsWith('blob:' + srv.url.replace(/\/$/, ''))) disari.push(r.url()); });
   await app.seedStorage(br.page, srv.url, { qx_profil_v1: JSON.stringify(app.PROFIL) });
   await app.openApp(br.page, srv.url);
   await br.page.waitForFunction(() => document.getElementById('xjStat').textContent === '☁ Hesapsız (yalnız bu cihaz)');
