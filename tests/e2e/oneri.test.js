@@ -163,6 +163,7 @@ describe('the suggestion service with a language model behind it', () => {
       assert.equal(await page.inputValue('#dform [name="veli"]'), 'Dönem başı veli toplantısı yapıldı.\n…… veliyle bireysel görüşüldü.');
       assert.equal(await page.inputValue('#dform [name="sorun"]'), 'Bazı öğrencilerde devamsızlık gözlendi.');
       assert.match(await page.textContent('#doc'), /Okuma saatleri sürdürülmeli\./);
+      await page.screenshot({ path: path.join(os.tmpdir(), 'pelmira-oneri-1300.png'), fullPage: false });
 
       assert.equal(model.istekler.length, once + 1);
       const istem = model.istekler.at(-1).messages.map((m) => m.content).join('\n');
@@ -177,6 +178,9 @@ describe('the suggestion service with a language model behind it', () => {
       await page.waitForFunction(() => /Öneri alınamadı/.test(document.getElementById('msg')?.textContent || ''), null, { timeout: 60000 });
       assert.equal(await page.textContent('#msg'), 'Öneri alınamadı: Öneri modeline ulaşılamadı. Lütfen biraz sonra yeniden deneyin.');
       assert.equal(await page.textContent('#evOner'), 'Doldur / Öner');
+      await page.setViewportSize({ width: 390, height: 844 });
+      await page.locator('#msg').scrollIntoViewIfNeeded();
+      await page.screenshot({ path: path.join(os.tmpdir(), 'pelmira-oneri-390.png'), fullPage: false });
       model = await sahteModel();
       assert.deepEqual(br.errors, []);
     } finally { await br.close(); }
