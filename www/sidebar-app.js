@@ -81,7 +81,8 @@ window.CAM = (function (G) {
       daralt.replaceChildren(ikon(kapali ? 'genislet' : 'daralt'));
       daralt.title = kapali ? 'Menüyü genişlet' : 'Menüyü daralt';
       daralt.setAttribute('aria-label', daralt.title);
-      if (!genis.matches) cekmece(false);
+      // The drawer belongs to the narrow layout; a change of layout starts with it closed.
+      cekmece(false);
       satirlar();
     }
     function daraltAyarla(k) {

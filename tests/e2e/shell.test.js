@@ -323,6 +323,13 @@ describe('application shell', () => {
       await page.click('.cam-ac');
       await page.keyboard.press('Escape');
       await page.waitForFunction(() => !document.documentElement.classList.contains('cam-cekmece-acik'));
+      // A drawer left open while the window widens is closed, so it does not come back open
+      // when the window narrows again.
+      await page.click('.cam-ac');
+      await page.setViewportSize({ width: 1300, height: 844 });
+      await page.waitForFunction(() => !document.documentElement.classList.contains('cam-cekmece-acik'));
+      await page.setViewportSize({ width: 390, height: 844 });
+      await page.locator('#q').waitFor({ state: 'hidden' });
     });
 
     it('the global search sits in its own bar above the header', async () => {
