@@ -269,6 +269,14 @@ std::vector<std::string> memberTexts(const json& obj, const char* name, std::siz
     return texts(obj[name], maxItems, maxLen);
 }
 
+// The key of a multiple-choice question as a capital letter among its options, else empty.
+std::string keyLetter(const json& q, int options) {
+    std::string d = member(q, "dogru", 2);
+    if (d.size() != 1) return {};
+    char c = static_cast<char>(std::toupper(static_cast<unsigned char>(d[0])));
+    return c >= 'A' && c < 'A' + options ? std::string(1, c) : std::string();
+}
+
 // ---- checking requests ----------------------------------------------------------------------
 
 [[noreturn]] void bad(const std::string& why) { throw ApiError{400, why}; }
@@ -488,10 +496,7 @@ json examAnswer(const json& c, const std::set<std::string>& sent) {
                     memberTexts(q, q.contains("secenekler") ? "secenekler" : "sec", secenek, 500);
                 for (auto& s : sec) s = u(s);
                 x["secenekler"] = sec;
-                std::string d = member(q, "dogru", 2);
-                bool letter = d.size() == 1 && ((d[0] >= 'A' && d[0] < 'A' + secenek) ||
-                                                (d[0] >= 'a' && d[0] < 'a' + secenek));
-                x["dogru"] = letter ? std::string(1, static_cast<char>(std::toupper(d[0]))) : "";
+                x["dogru"] = keyLetter(q, secenek);
             }
             sorular.push_back(std::move(x));
         }
@@ -645,10 +650,7 @@ json sinavAnswer(const json& c, const SinavRequest& r) {
             static const std::regex label("^\\s*[A-Ea-e]\\s*[).]\\s*");
             for (auto& s : sec) s = u(std::regex_replace(s, label, ""));
             x["sec"] = sec;
-            std::string d = member(q, "dogru", 2);
-            bool letter = d.size() == 1 && ((d[0] >= 'A' && d[0] < 'A' + want.options) ||
-                                            (d[0] >= 'a' && d[0] < 'a' + want.options));
-            x["dogru"] = letter ? std::string(1, static_cast<char>(std::toupper(d[0]))) : "";
+            x["dogru"] = keyLetter(q, want.options);
         }
         sorular.push_back(std::move(x));
     }
