@@ -1,7 +1,7 @@
 'use strict';
-/* global window, document, MutationObserver, QXEK -- code run inside the page */
-// Page start through the loader page: the body scripts come as one file when it is in step with
-// the page, an installed newer copy always runs its own files, and home is drawn once.
+/* global window, document, getComputedStyle, MutationObserver, QXEK -- code run inside the page */
+// Page start through the loader page: the page's files come as one package when it is in step
+// with the page, an installed newer copy always runs its own files, and home is drawn once.
 const { describe, it, before, after } = require('node:test');
 const assert = require('node:assert/strict');
 const { execFileSync } = require('node:child_process');
@@ -50,42 +50,45 @@ describe('page start', () => {
     fs.rmSync(kutu, { recursive: true, force: true });
   });
 
-  it('runs the built-in body scripts from one file and draws home once', async () => {
+  it('runs the built-in page from one package and draws home once', async () => {
     const r = await ac(br.page, srv.url);
-    assert.deepEqual(r.betikler, ['core/yerel.js', 'core/imlec.js', 'blob']);
-    assert.ok(r.istenen.includes('betikler.js'));
-    for (const ad of ['core/metin.js', 'core/kabuk.js', 'ekler.js', 'sidebar-app.js']) {
+    assert.deepEqual(r.betikler, ['blob', 'blob', 'blob']);
+    assert.ok(r.istenen.includes('sayfa.paket'));
+    for (const ad of ['core/yerel.js', 'core/metin.js', 'core/kabuk.js', 'ekler.js', 'sidebar-app.js', 'sidebar.css']) {
       assert.ok(!r.istenen.includes(ad), `${ad} not asked for`);
     }
+    // The style sheets from the package apply.
+    assert.equal(await br.page.evaluate(() => document.documentElement.classList.contains('cam-uyg')), true);
+    assert.equal(await br.page.evaluate(() => getComputedStyle(document.querySelector('.cam-menu')).position), 'fixed');
     assert.equal(r.homeCizim, 1);
     assert.equal(await br.page.locator('#evKart').count(), 1);
     assert.deepEqual(br.errors.map(String), []);
   });
 
-  it('runs the files of an installed newer copy, one by one unless its own bundle matches', async () => {
+  it('runs the files of an installed newer copy, one by one unless its own package matches', async () => {
     const veri = path.join(kutu, 'veri', 'Belgrin', 'Pelmira');
     kopya = path.join(veri, 'www');
     fs.cpSync(app.WWW, kopya, { recursive: true, filter: (f) => !f.startsWith(path.join(app.WWW, 'lib')) });
     fs.appendFileSync(path.join(kopya, 'core', 'adres-uyari.js'), "\nwindow.__kopya = 'adres-uyari';\n");
     fs.writeFileSync(path.join(veri, 'surum.txt'), '9.9.9\n');
 
-    // The built-in bundle copied along names the same files: the copy's bundle is rebuilt
+    // The built-in package copied along names the same files: the copy's package is rebuilt
     // from its own files by the build, as here.
-    execFileSync(process.execPath, [path.join(app.ROOT, 'tools', 'betikler.js'), kopya]);
+    execFileSync(process.execPath, [path.join(app.ROOT, 'tools', 'sayfa-paketi.js'), kopya]);
     let r = await ac(br.page, srv.url);
     assert.equal(r.kopya, 'adres-uyari');
     assert.ok(r.betikler.includes('blob') && !r.istenen.includes('core/adres-uyari.js'));
 
-    // No bundle in the copy: every file of the copy by itself.
-    fs.rmSync(path.join(kopya, 'betikler.js'));
+    // No package in the copy: every file of the copy by itself.
+    fs.rmSync(path.join(kopya, 'sayfa.paket'));
     r = await ac(br.page, srv.url);
     assert.equal(r.kopya, 'adres-uyari');
     assert.ok(!r.betikler.includes('blob'));
     assert.ok(r.istenen.includes('core/adres-uyari.js') && r.istenen.includes('core/kabuk.js'));
     assert.equal(r.homeCizim, 1);
 
-    // A bundle that names other files than the copy's page (one script more): not used.
-    fs.copyFileSync(path.join(app.WWW, 'betikler.js'), path.join(kopya, 'betikler.js'));
+    // A package that names other files than the copy's page (one script more): not used.
+    fs.copyFileSync(path.join(app.WWW, 'sayfa.paket'), path.join(kopya, 'sayfa.paket'));
     fs.writeFileSync(path.join(kopya, 'ek.js'), 'window.__ek = 1;\n');
     const sayfa = path.join(kopya, 'index.html');
     fs.writeFileSync(sayfa, fs.readFileSync(sayfa, 'utf8').replace('</body>', '<script src="ek.js"></script>\n</body>'));

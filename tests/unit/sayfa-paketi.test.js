@@ -1,0 +1,155 @@
+'use strict';
+// The files of the page in one file: what the build puts in it, and when the loader page
+// points the page's tags at its parts (run with a fake page).
+const test = require('node:test');
+const assert = require('node:assert/strict');
+const fs = require('node:fs');
+const os = require('node:os');
+const path = require('node:path');
+const vm = require('node:vm');
+
+const { BASLIK, dosyalar, paketle } = require('../../tools/sayfa-paketi.js');
+
+const WWW = path.join(__dirname, '..', '..', 'www');
+const oku = (ad) => fs.readFileSync(path.join(WWW, ad), 'utf8');
+const yukleyici = /<script>\n([\s\S]*?)<\/script>\n<\/body>/.exec(oku('yukle.html'))[1];
+
+// A folder with index.html and the given files (name -> text).
+function klasor(html, icerik) {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'sayfa-paketi-'));
+  fs.writeFileSync(path.join(dir, 'index.html'), html);
+  for (const [ad, metin] of Object.entries(icerik)) {
+    fs.mkdirSync(path.dirname(path.join(dir, ad)), { recursive: true });
+    fs.writeFileSync(path.join(dir, ad), metin);
+  }
+  return dir;
+}
+
+// Runs the loader page's script. answers: address -> text or bytes (a missing one answers 404).
+// Returns the page written and the contents behind each blob address.
+async function yukle(answers) {
+  const yazilan = [];
+  const gidilen = [];
+  const bloblar = {};
+  const ortam = {
+    fetch: (adres) => Promise.resolve(adres in answers
+      ? { ok: true, text: () => Promise.resolve(String(answers[adres])), blob: () => Promise.resolve(new Blob([answers[adres]])) }
+      : { ok: false, status: 404, text: () => Promise.resolve('404 page not found'), blob: () => Promise.resolve(new Blob(['404'])) }),
+    document: { open() {}, write: (m) => yazilan.push(m), close() {} },
+    location: { replace: (a) => gidilen.push(a) },
+    Blob,
+    URL: { createObjectURL: (b) => { const a = 'blob:p/' + Object.keys(bloblar).length; bloblar[a] = b; return a; } },
+  };
+  vm.runInNewContext(yukleyici, ortam);
+  for (let i = 0; i < 50; i++) await new Promise((r) => setImmediate(r));
+  const icerik = {};
+  for (const [a, b] of Object.entries(bloblar)) icerik[a] = { metin: await b.text(), tur: b.type };
+  return { yazilan: yazilan.join(''), gidilen, icerik };
+}
+
+const adresler = (html) => Array.from(html.matchAll(/<(?:script[^>]* src|link rel="stylesheet" href)="([^"]+)"/g), (m) => m[1]);
+
+test('the package of the real page holds its head files and body scripts, in order, each whole', () => {
+  const html = oku('index.html');
+  const d = dosyalar(html);
+  assert.deepEqual(d.bas.slice(0, 3), ['core/yerel.js', 'core/imlec.js', 'core/qx-belge.css']);
+  assert.deepEqual(adresler(html), d.bas.concat(d.govde), 'every file the page loads by itself');
+  assert.ok(d.govde.includes('core/kabuk.js') && d.govde.includes('ekler.js'));
+
+  const paket = paketle(WWW);
+  const son = paket.indexOf('\n');
+  const ust = JSON.parse(paket.subarray(BASLIK.length, son).toString());
+  assert.equal(paket.subarray(0, BASLIK.length).toString(), BASLIK);
+  assert.deepEqual(ust.govde, d.govde);
+  let konum = son + 1;
+  for (const [ad, n] of ust.bas) {
+    assert.equal(paket.subarray(konum, konum + n).toString(), oku(ad), ad);
+    konum += n;
+  }
+  const govde = paket.subarray(konum).toString();
+  let yer = -1;
+  for (const ad of d.govde) {
+    const sonraki = govde.indexOf(`// ---- ${ad}\ntry {\n${oku(ad)}\n} catch`, yer + 1);
+    assert.ok(sonraki > yer, `${ad} whole and after the one before it`);
+    yer = sonraki;
+  }
+});
+
+test('a body script that throws while loading is reported and the next one still runs', () => {
+  const html = '<head><script src="bas.js"></script></head>\n<body>\n<script src="a.js"></script>\n<template>x</template>\n<script src="b.js"></script>\n<script src="c/d.js"></script>\n</body>';
+  const dir = klasor(html, {
+    'bas.js': 'var BAS = 1;',
+    'a.js': 'var A = 1; // no line break at the end',
+    'b.js': 'var B = 2;\nnull.x;\nvar B2 = 3;',
+    'c/d.js': 'var D = A + B;',
+  });
+  const paket = paketle(dir).toString();
+  const ilk = paket.indexOf('\n');
+  assert.deepEqual(JSON.parse(paket.slice(BASLIK.length, ilk)), { bas: [['bas.js', 12]], govde: ['a.js', 'b.js', 'c/d.js'] });
+  const hatalar = [];
+  const ortam = { reportError: (e) => hatalar.push(e) };
+  vm.runInNewContext(paket.slice(ilk + 1 + 12), ortam);
+  assert.deepEqual([ortam.A, ortam.B, ortam.B2, ortam.D, ortam.BAS], [1, 2, undefined, 3, undefined]);
+  assert.equal(hatalar.length, 1);
+  assert.match(String(hatalar[0]), /TypeError/);
+  fs.rmSync(dir, { recursive: true, force: true });
+});
+
+test('the loader page points every tag of a matching page at the package parts', async () => {
+  const html = oku('index.html');
+  const d = dosyalar(html);
+  const r = await yukle({ './index.html': html, './sayfa.paket': paketle(WWW) });
+  assert.deepEqual(r.gidilen, []);
+  const yeni = adresler(r.yazilan);
+  // Each head tag in its place, then one script where the first body script stood.
+  assert.equal(yeni.length, d.bas.length + 1);
+  yeni.forEach((a, i) => {
+    const b = r.icerik[a];
+    assert.ok(b, a);
+    if (i < d.bas.length) {
+      assert.equal(b.metin, oku(d.bas[i]), d.bas[i]);
+      assert.equal(b.tur, (d.bas[i].endsWith('.css') ? 'text/css' : 'text/javascript') + ';charset=utf-8');
+    } else {
+      assert.ok(b.metin.startsWith('// ---- core/metin.js\n') && b.metin.includes(oku('core/adres-uyari.js')));
+    }
+  });
+  assert.ok(r.yazilan.includes('<script id="zy-yerel" src="blob:'), 'the tag keeps its id');
+  const kilit = html.indexOf('<script id="zy-yerel"');
+  assert.equal(r.yazilan.slice(0, kilit), html.slice(0, kilit), 'the theme lock and all before it stay');
+  assert.ok(r.yazilan.includes('<template id="privacy">'), 'the rest of the page stays');
+});
+
+test('without a matching package the loader page writes index.html as it came', async () => {
+  const html = oku('index.html');
+  const paket = paketle(WWW);
+  const son = paket.indexOf('\n');
+  const ust = JSON.parse(paket.subarray(BASLIK.length, son).toString());
+  const govde = paket.subarray(son);
+  const baska = (f) => {
+    const u = JSON.parse(JSON.stringify(ust));
+    f(u);
+    return Buffer.concat([Buffer.from(BASLIK + JSON.stringify(u)), govde]);
+  };
+  const cases = [
+    ['no package in this copy', undefined],
+    ['a body script more in the page', baska((u) => u.govde.shift())],
+    ['a body script fewer in the page', baska((u) => u.govde.push('ek.js'))],
+    ['body scripts in another order', baska((u) => u.govde.reverse())],
+    ['a style sheet fewer in the page', baska((u) => u.bas.push(['ek.css', 1]))],
+    ['head files in another order', baska((u) => u.bas.reverse())],
+    ['parts longer than the file', baska((u) => { u.bas[0][1] = 1e9; })],
+    ['a damaged first line', Buffer.concat([Buffer.from(BASLIK + '{"bas": ['), govde])],
+    ['not a package', '// something else\n' + govde],
+    ['empty', ''],
+  ];
+  for (const [ad, p] of cases) {
+    const answers = { './index.html': html };
+    if (p !== undefined) answers['./sayfa.paket'] = p;
+    const r = await yukle(answers);
+    assert.equal(r.yazilan, html, ad);
+    assert.deepEqual(r.icerik, {}, ad);
+  }
+  const yok = await yukle({ './sayfa.paket': paket });
+  assert.equal(yok.yazilan, '');
+  assert.deepEqual(yok.gidilen, ['./index.html'], 'no page: the page itself is opened');
+});
