@@ -52,7 +52,8 @@ describe('page start', () => {
 
   it('runs the built-in page from one package and draws home once', async () => {
     const r = await ac(br.page, srv.url);
-    assert.deepEqual(r.betikler, ['blob', 'blob', 'blob']);
+    assert.deepEqual(r.betikler, ['blob']);
+    assert.equal(await br.page.evaluate(() => typeof window.ZY_PDF), 'function', 'the head scripts ran');
     assert.ok(r.istenen.includes('sayfa.paket'));
     for (const ad of ['core/yerel.js', 'core/metin.js', 'core/kabuk.js', 'ekler.js', 'sidebar-app.js', 'sidebar.css']) {
       assert.ok(!r.istenen.includes(ad), `${ad} not asked for`);

@@ -13,6 +13,9 @@ const { BASLIK, dosyalar, paketle } = require('../../tools/sayfa-paketi.js');
 const WWW = path.join(__dirname, '..', '..', 'www');
 const oku = (ad) => fs.readFileSync(path.join(WWW, ad), 'utf8');
 const yukleyici = /<script>\n([\s\S]*?)<\/script>\n<\/body>/.exec(oku('yukle.html'))[1];
+// The page's parser would read a comment opener in the script as the start of an escaped
+// text and run the element past its end.
+assert.ok(!/<!--|<\/script/i.test(yukleyici), 'nothing in the loader script that ends it early');
 
 // A folder with index.html and the given files (name -> text).
 function klasor(html, icerik) {
@@ -38,6 +41,7 @@ async function yukle(answers) {
     document: { open() {}, write: (m) => yazilan.push(m), close() {} },
     location: { replace: (a) => gidilen.push(a) },
     Blob,
+    TextDecoder,
     URL: { createObjectURL: (b) => { const a = 'blob:p/' + Object.keys(bloblar).length; bloblar[a] = b; return a; } },
   };
   vm.runInNewContext(yukleyici, ortam);
@@ -95,28 +99,41 @@ test('a body script that throws while loading is reported and the next one still
   fs.rmSync(dir, { recursive: true, force: true });
 });
 
-test('the loader page points every tag of a matching page at the package parts', async () => {
+test('the loader page takes every file of a matching page from the package', async () => {
   const html = oku('index.html');
   const d = dosyalar(html);
   const r = await yukle({ './index.html': html, './sayfa.paket': paketle(WWW) });
   assert.deepEqual(r.gidilen, []);
-  const yeni = adresler(r.yazilan);
-  // Each head tag in its place, then one script where the first body script stood.
-  assert.equal(yeni.length, d.bas.length + 1);
-  yeni.forEach((a, i) => {
-    const b = r.icerik[a];
-    assert.ok(b, a);
-    if (i < d.bas.length) {
-      assert.equal(b.metin, oku(d.bas[i]), d.bas[i]);
-      assert.equal(b.tur, (d.bas[i].endsWith('.css') ? 'text/css' : 'text/javascript') + ';charset=utf-8');
-    } else {
-      assert.ok(b.metin.startsWith('// ---- core/metin.js\n') && b.metin.includes(oku('core/adres-uyari.js')));
-    }
-  });
-  assert.ok(r.yazilan.includes('<script id="zy-yerel" src="blob:'), 'the tag keeps its id');
+  // The head files are written into the page in their places, with the script's id kept.
   const kilit = html.indexOf('<script id="zy-yerel"');
   assert.equal(r.yazilan.slice(0, kilit), html.slice(0, kilit), 'the theme lock and all before it stay');
-  assert.ok(r.yazilan.includes('<template id="privacy">'), 'the rest of the page stays');
+  let konum = kilit;
+  for (const ad of d.bas) {
+    const ic = ad.endsWith('.css') ? `<style>${oku(ad)}</style>` : `>${oku(ad)}</script>`;
+    const yer = r.yazilan.indexOf(ic, konum);
+    assert.ok(yer > konum, ad);
+    konum = yer;
+  }
+  assert.ok(r.yazilan.includes('<script id="zy-yerel">' + oku('core/yerel.js')));
+  // The body scripts: one address, where the first of them stood.
+  const yeni = adresler(r.yazilan);
+  assert.deepEqual(yeni, Object.keys(r.icerik));
+  assert.equal(yeni.length, 1);
+  assert.equal(r.icerik[yeni[0]].tur, 'text/javascript;charset=utf-8');
+  assert.ok(r.icerik[yeni[0]].metin.startsWith('// ---- core/metin.js\n') && r.icerik[yeni[0]].metin.includes(oku('core/adres-uyari.js')));
+  assert.ok(r.yazilan.indexOf('<script src="' + yeni[0]) < r.yazilan.indexOf('<template id="privacy">'));
+  assert.ok(r.yazilan.includes('</template>\n\n<!-- 8.'), 'the rest of the page stays');
+});
+
+test('a head file whose text would end its element early keeps an address of its own', async () => {
+  const html = '<head><script id="k" src="k.js"></script><link rel="stylesheet" href="s.css"><link rel="stylesheet" href="t.css"></head>\n<body>\n<script src="a.js"></script>\n</body>';
+  const dir = klasor(html, { 'k.js': 'var K = "</SCRIPT>";', 's.css': 'p{content:"</style>"}', 't.css': "b{color:red}/*$& $'*/", 'a.js': 'var A = 1;' });
+  const r = await yukle({ './index.html': html, './sayfa.paket': paketle(dir) });
+  const [k, s, a] = adresler(r.yazilan);
+  assert.match(r.yazilan, /^<head><script id="k" src="blob:[^"]+"><\/script><link rel="stylesheet" href="blob:[^"]+"><style>b\{color:red\}\/\*\$& \$'\*\/<\/style><\/head>/);
+  assert.deepEqual([r.icerik[k].metin, r.icerik[s].metin, r.icerik[s].tur], ['var K = "</SCRIPT>";', 'p{content:"</style>"}', 'text/css;charset=utf-8']);
+  assert.match(r.icerik[a].metin, /var A = 1;/);
+  fs.rmSync(dir, { recursive: true, force: true });
 });
 
 test('without a matching package the loader page writes index.html as it came', async () => {
