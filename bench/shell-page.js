@@ -60,9 +60,9 @@ async function ayrinti(page, url) {
     return {
       istek: r.length,
       bayt: r.reduce((a, e) => a + e.encodedBodySize, 0),
-      betik: r.filter((e) => /\.js$/.test(e.name)).length,
+      betik: r.filter((e) => /\.js$|\/sayfa\.paket$/.test(e.name)).length,
       sayfaGeldi: son((e) => /index\.html$|\/$/.test(e.name)),
-      betikGeldi: son((e) => /\.js$/.test(e.name)),
+      betikGeldi: son((e) => /\.js$|\/sayfa\.paket$/.test(e.name)),
       hazir: window.__hazirT,
       cizim: window.__homeCizim,
     };
@@ -80,8 +80,8 @@ async function ayrinti(page, url) {
     const n = adlar.reduce((a, k) => a + (sayi[k] || 0), 0);
     console.log(`  ${ad.padEnd(44)} ${ms(t).padStart(10)}  (${n})`);
   };
-  console.log(`start split (one traced start): ${sayfa.istek} requests (${sayfa.betik} scripts), ${(sayfa.bayt / 1024).toFixed(0)} KiB before home was ready`);
-  console.log(`  index.html received at ${ms(sayfa.sayfaGeldi)}, last script at ${ms(sayfa.betikGeldi)}, home ready at ${ms(sayfa.hazir)}, home drawn ${sayfa.cizim}x`);
+  console.log(`start split (one traced start): ${sayfa.istek} requests (${sayfa.betik} with scripts), ${(sayfa.bayt / 1024).toFixed(0)} KiB before home was ready`);
+  console.log(`  index.html received at ${ms(sayfa.sayfaGeldi)}, last scripts at ${ms(sayfa.betikGeldi)}, home ready at ${ms(sayfa.hazir)}, home drawn ${sayfa.cizim}x`);
   satir('HTML parsing (main thread)', 'ParseHTML');
   satir('script parsing off the main thread', 'v8.parseOnBackground');
   satir('script compile + run (main thread)', 'EvaluateScript');
