@@ -102,9 +102,13 @@ char32_t lowerTr(char32_t c) {
 // ---- the invented-number rule ---------------------------------------------------------------
 
 struct Rules {
-    std::vector<std::regex> lower;  // run on the lower-case copy
-    std::regex classLabel;          // needs the capital, so it runs on the text as written
-    std::regex listNumber;          // at each line's start
+    // Forms that begin with a digit: they count only from the first digit of a run and, where
+    // they end in a digit, only up to its last one, so that "2019" inside a telephone number
+    // is no year. Run on the lower-case copy, except the class label, which needs its capital.
+    std::vector<std::regex> fromRunStart;
+    std::regex classLabel;
+    std::vector<std::regex> braces;  // {PLACEHOLDERS} and [LABELS]
+    std::regex listNumber;           // at each line's start
 };
 
 const Rules& rules() {
@@ -112,19 +116,20 @@ const Rules& rules() {
         const std::string i = "\x80", o = "\x81", u = "\x82", dash = "\x8D";
         const std::string words = "(?:s" + i + "n" + i + "f|d" + o + "nem|yaz" + i + "l" + i +
                                   "|hafta|" + u + "nite|tema|madde|toplant" + i + "|kat|derece)";
+        auto re = [](const std::string& p) {
+            return std::regex(p, std::regex::ECMAScript | std::regex::optimize);
+        };
         Rules x;
         for (const std::string& p : {
-                 std::string("\\d{1,2}[./]\\d{1,2}[./]\\d{4}"),
-                 "(?:19|20)\\d\\d(?:\\s*[-" + dash + "/]\\s*(?:19|20)?\\d\\d)?",
+                 std::string("\\d{1,2}[./]\\d{1,2}[./]\\d{4}(?!\\d)"),
+                 "(?:19|20)\\d\\d(?:\\s*[-" + dash + "/]\\s*(?:19|20)?\\d\\d)?(?!\\d)",
                  std::string("\\d{1,2}[:.]\\d{2}(?!\\d)"),
                  "\\d+\\.\\s*" + words,
-                 std::string("\\{[^{}\\n]*\\}"),
-                 std::string("\\[[^\\[\\]\\n]*\\]"),
              })
-            x.lower.emplace_back(p, std::regex::ECMAScript | std::regex::optimize);
-        x.classLabel =
-            std::regex("\\d+\\s*/\\s*[A-Z\x86\x87\x88\x89\x8A\x8B]", std::regex::ECMAScript);
-        x.listNumber = std::regex("[ \\t]*\\d+[.)-]", std::regex::ECMAScript);
+            x.fromRunStart.push_back(re(p));
+        x.classLabel = re("\\d+\\s*/\\s*[A-Z\x86\x87\x88\x89\x8A\x8B]");
+        x.braces = {re("\\{[^{}\\n]*\\}"), re("\\[[^\\[\\]\\n]*\\]")};
+        x.listNumber = re("[ \\t]*\\d+[.)-]");
         return x;
     }();
     return r;
@@ -157,19 +162,37 @@ std::string blankInvented(const std::string& text, const std::set<std::string>& 
         low[k] = ruleByte(lowerTr(t[k]));
     }
     std::vector<char> keep(t.size(), 0);
-    auto mark = [&](const std::regex& re, const std::string& s) {
-        for (std::sregex_iterator it(s.begin(), s.end(), re), end; it != end; ++it)
-            std::fill(keep.begin() + it->position(), keep.begin() + it->position() + it->length(),
-                      1);
+    auto mark = [&](std::size_t at, std::size_t len) {
+        std::fill(keep.begin() + at, keep.begin() + at + len, 1);
+    };
+    // One try at the first digit of each run, never inside one: linear in the text, however
+    // long a run of digits the model wrote.
+    auto fromRunStart = [&](const std::regex& re, const std::string& s) {
+        for (std::size_t k = 0; k < s.size();) {
+            bool start = s[k] >= '0' && s[k] <= '9' && (k == 0 || s[k - 1] < '0' || s[k - 1] > '9');
+            std::smatch m;
+            if (start &&
+                std::regex_search(s.cbegin() + k, s.cend(), m, re,
+                                  std::regex_constants::match_continuous) &&
+                m.length() > 0) {
+                mark(k, m.length());
+                k += m.length();
+            } else {
+                ++k;
+            }
+        }
     };
     const Rules& r = rules();
-    for (auto& re : r.lower) mark(re, low);
-    mark(r.classLabel, asIs);
+    for (auto& re : r.fromRunStart) fromRunStart(re, low);
+    fromRunStart(r.classLabel, asIs);
+    for (auto& re : r.braces)
+        for (std::sregex_iterator it(low.begin(), low.end(), re), end; it != end; ++it)
+            mark(it->position(), it->length());
     for (std::size_t start = 0; start < low.size();) {
         std::smatch m;
         if (std::regex_search(low.cbegin() + start, low.cend(), m, r.listNumber,
                               std::regex_constants::match_continuous))
-            std::fill(keep.begin() + start, keep.begin() + start + m.length(), 1);
+            mark(start, m.length());
         auto nl = low.find_first_of("\r\n", start);
         if (nl == std::string::npos) break;
         start = nl + 1;

@@ -106,18 +106,20 @@ var BENZER = (function () {
   // a school word, list numbers, placeholders and labels. The suggestion service runs the
   // same rule (blankInvented in servis/src/oneri.cpp); tests/fixtures/uydurma-vektorler.json
   // holds the cases both must agree on.
+  // A form that begins with a digit counts only from the first digit of a run, and one that
+  // ends in a digit only up to the last: "2019" inside a telephone number is no year.
   var KORUNAN = [
-    /\d{1,2}[./]\d{1,2}[./]\d{4}/g,
-    /(?:19|20)\d\d(?:\s*[-–/]\s*(?:19|20)?\d\d)?/g,
-    /\d{1,2}[:.]\d{2}(?!\d)/g,
-    /\d+\.\s*(?:sınıf|dönem|yazılı|hafta|ünite|tema|madde|toplantı|kat|derece)/g,
+    /(?<!\d)\d{1,2}[./]\d{1,2}[./]\d{4}(?!\d)/g,
+    /(?<!\d)(?:19|20)\d\d(?:\s*[-–/]\s*(?:19|20)?\d\d)?(?!\d)/g,
+    /(?<!\d)\d{1,2}[:.]\d{2}(?!\d)/g,
+    /(?<!\d)\d+\.\s*(?:sınıf|dönem|yazılı|hafta|ünite|tema|madde|toplantı|kat|derece)/g,
     /^[ \t]*\d+[.)-]/gm,
     /\{[^{}\n]*\}/g,
     /\[[^[\]\n]*\]/g,
   ];
 
   // A class label needs its capital letter, so it is looked for in the text as written.
-  var SINIF_ETIKETI = /\d+\s*\/\s*[A-ZÇĞİÖŞÜ]/g;
+  var SINIF_ETIKETI = /(?<!\d)\d+\s*\/\s*[A-ZÇĞİÖŞÜ]/g;
 
   function rakamKumesi(metin) {
     var k = new Set();
