@@ -133,6 +133,9 @@ async function ikiCihaz(t, pg) {
   await app.seedStorage(b.page, srv.url, { qx_profil_v1: JSON.stringify({ ...app.PROFIL, ad: 'Eski Ad' }), qx_f_b_only: '"yalnız B"' });
   await app.openApp(b.page, srv.url);
   await panelAc(b.page);
+  // The yearly-data line is added above the form when its check ends; waiting for it keeps
+  // that shift from moving the sign-in button under a click.
+  assert.match(await b.page.textContent('#xjMebYeni'), /Yeni MEB verisi indirildi/);
   await b.page.fill('#xjEmail', 'ayse.nur@okul.example');
   await b.page.fill('#xjPw', 'yanlis-sifre');
   await b.page.click('#xjLogin');
