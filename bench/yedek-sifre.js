@@ -1,19 +1,32 @@
 'use strict';
+/* global window -- code run inside the page */
 // Encrypted full backup of a large profile (40 classes of 35 students, 3000 records, 60 saved
-// forms), made and opened as the backup screen does: what it costs beyond its key derivation,
-// measured alternately with the derivation alone, next to Node's own PBKDF2 (OpenSSL, same
-// password, salt length and 250000 iterations) in the same run.
-// Run: node bench/yedek-sifre.js [rounds]
+// forms), made and opened as the backup screen does (the saved file made from storage; the
+// chosen file opened), measured round by round alternately with the key derivation alone: the
+// cost beyond the derivation, and the part of it spent before the derivation starts or after
+// it ends. The same measurement runs in Node and in Chromium inside the program's own page,
+// which is where it matters; the text route (the envelope as one string, then the file; the
+// file read whole, then opened) is measured beside it for comparison, and Node's own PBKDF2
+// (OpenSSL, same password, salt length and 250000 iterations) as a reference for the derivation.
+// The heap is collected before each timed call, so that no call pays for the garbage another
+// one left (in the page, the engine collects while it is idle, before the teacher clicks).
+// Run inside a private network namespace:
+//   unshare -n bash -c 'ip link set lo up && xvfb-run -a node bench/yedek-sifre.js [rounds]'
 const nodeCrypto = require('node:crypto');
 const os = require('node:os');
 const Y = require('../www/guidance/yedek.js');
 const BellekDepo = require('../tests/unit/lib/bellek-depo.js');
+const v8 = require('node:v8');
+const vm = require('node:vm');
+const app = require('../tests/e2e/lib/app');
+
+v8.setFlagsFromString('--expose-gc');
+const gc = vm.runInNewContext('gc');
 
 const ROUNDS = Number(process.argv[2]) || 5;
 const PAROLA = 'Güz dönemi 2026!';
-const subtle = globalThis.crypto.subtle;
 
-function buyukProfil() {
+function buyukGirdiler() {
   const adlar = ['Çağla', 'Ömer', 'Elif', 'Deniz', 'İbrahim', 'Şule', 'Gökhan', 'Ayşe', 'Mert', 'Zeynep'];
   const soyadlar = ['Işık', 'Şahin', 'Kaya', 'Ak', 'Öztürk', 'Yılmaz', 'Demir', 'Çelik', 'Arslan', 'Koç'];
   const siniflar = {};
@@ -43,112 +56,125 @@ function buyukProfil() {
       risk: Object.fromEntries(Array.from({ length: 35 }, (_, i) => [i, { dev: i % 3 === 0, bas: i % 5 === 0 }])),
     });
   }
-  return new BellekDepo(girdiler);
+  return girdiler;
 }
 
-function median(a) {
-  const s = a.slice().sort((x, y) => x - y);
-  return s[Math.floor(s.length / 2)];
-}
 
-const simdi = () => Number(process.hrtime.bigint()) / 1e6;
-function cpuMs() {
-  const u = process.cpuUsage();
-  return (u.user + u.system) / 1000;
-}
-const an = () => ({ t: simdi(), c: cpuMs() });
-
-// Web Crypto as the page has it, with the start and end of the key derivation marked: what
-// runs before it starts and after it ends is the cost the backup adds to the derivation on
-// its critical path (what runs while it runs takes the machine's other core).
-function izlenen() {
-  const s = globalThis.crypto.subtle;
-  const iz = {};
-  const subtle = {
-    importKey: (...x) => s.importKey(...x),
-    encrypt: (...x) => s.encrypt(...x),
-    decrypt: (...x) => s.decrypt(...x),
-    deriveKey: (...x) => {
-      iz.bas = an();
-      return s.deriveKey(...x).then((k) => { iz.son = an(); return k; });
+// Runs where it is given (Node, or the page, as text): Y is the backup module, depo a Storage.
+// Every round runs the derivation alone and each way of making and opening once, in an order
+// that turns round by round; medians of the wall times.
+async function olcum(Y, depo, ROUNDS, PAROLA, topla0) {
+  const subtle = globalThis.crypto.subtle;
+  const simdi = () => performance.now();
+  const topla = topla0 || globalThis.gc;
+  const median = (a) => a.slice().sort((x, y) => x - y)[Math.floor(a.length / 2)];
+  // Web Crypto as the module gets it, with the start and end of the derivation marked.
+  function izlenen() {
+    const iz = {};
+    return {
+      iz,
+      crypto: {
+        getRandomValues: (u) => globalThis.crypto.getRandomValues(u),
+        subtle: {
+          importKey: (...x) => subtle.importKey(...x),
+          encrypt: (...x) => subtle.encrypt(...x),
+          decrypt: (...x) => subtle.decrypt(...x),
+          deriveKey: (...x) => {
+            iz.bas = simdi();
+            return subtle.deriveKey(...x).then((k) => { iz.son = simdi(); return k; });
+          },
+        },
+      },
+    };
+  }
+  async function tur(fn) {
+    const { iz, crypto } = izlenen();
+    topla();
+    const t0 = simdi();
+    await fn(crypto);
+    const t1 = simdi();
+    return { sure: t1 - t0, disinda: (iz.bas - t0) + (t1 - iz.son) };
+  }
+  const dosya = await Y.sifreliDosya({ tur: 'yedek', veri: Y.tumVeri(depo) }, PAROLA, 'yedek');
+  const tuz = globalThis.crypto.getRandomValues(new Uint8Array(16));
+  const ham = await subtle.importKey('raw', new TextEncoder().encode(PAROLA), 'PBKDF2', false, ['deriveBits']);
+  const yollar = {
+    turet: async () => {
+      topla();
+      const t0 = simdi();
+      await subtle.deriveBits({ name: 'PBKDF2', hash: 'SHA-256', salt: tuz, iterations: 250000 }, ham, 256);
+      return { sure: simdi() - t0, disinda: 0 };
     },
+    yap: () => tur((crypto) => Y.sifreliDosya({ tur: 'yedek', veri: Y.tumVeri(depo) }, PAROLA, 'yedek', { crypto })),
+    yapMetin: () => tur((crypto) => Y.sifrele({ tur: 'yedek', veri: Y.tumVeri(depo) }, PAROLA, 'yedek', { crypto })
+      .then((z) => new Blob([Y.zarfMetni(z)], { type: 'application/json' }))),
+    ac: () => tur((crypto) => Y.cozDosya(dosya, PAROLA, { crypto })),
+    acMetin: () => tur((crypto) => dosya.text().then((m) => Y.cozMetin(m, PAROLA, { crypto }))),
   };
-  return { iz, crypto: { subtle, getRandomValues: (u) => globalThis.crypto.getRandomValues(u) } };
+  const R = {};
+  for (const ad in yollar) R[ad] = [];
+  for (let r = -2; r < ROUNDS; r++) {
+    const sira = Object.keys(yollar);
+    for (let k = 0; k < (r + 2) % sira.length; k++) sira.push(sira.shift());
+    for (const ad of sira) { const x = await yollar[ad](); if (r >= 0) R[ad].push(x); }
+  }
+  const out = { dosya: dosya.size };
+  for (const ad in R) out[ad] = { sure: median(R[ad].map((x) => x.sure)), disinda: median(R[ad].map((x) => x.disinda)) };
+  return out;
 }
 
-// One round: wall and CPU time of the whole call, and of the parts before and after the
-// derivation.
-async function tur(fn) {
-  const { iz, crypto } = izlenen();
-  const a0 = an();
-  await fn(crypto);
-  const a1 = an();
-  return {
-    wall: a1.t - a0.t, cpu: a1.c - a0.c,
-    disWall: (iz.bas.t - a0.t) + (a1.t - iz.son.t), disCpu: (iz.bas.c - a0.c) + (a1.c - iz.son.c),
+function rapor(baslik, o) {
+  const f = (x) => x.toFixed(1).padStart(7);
+  const yuzde = (x) => (100 * x / o.turet.sure).toFixed(1).padStart(5) + ' %';
+  console.log(`${baslik}: file ${(o.dosya / 1048576).toFixed(2)} MB`);
+  console.log('                                        whole ms  beyond the derivation   before + after it');
+  const satir = (ad, k) => {
+    const fazla = o[k].sure - o.turet.sure;
+    console.log(`  ${ad.padEnd(38)}${f(o[k].sure)}  ${f(fazla)} ms = ${yuzde(fazla)}   ${f(o[k].disinda)} ms = ${yuzde(o[k].disinda)}`);
   };
+  console.log(`  ${'key derivation alone (Web Crypto)'.padEnd(38)}${f(o.turet.sure)}`);
+  satir('make: collect, encrypt, file', 'yap');
+  satir('  text route (reference)', 'yapMetin');
+  satir('open: file to payload', 'ac');
+  satir('  text route (reference)', 'acMetin');
+}
+
+async function tarayicida(girdiler) {
+  const srv = await app.startServer();
+  const br = await app.launchBrowser({ args: ['--js-flags=--expose-gc'] });
+  try {
+    await app.seedStorage(br.page, srv.url, { qx_profil_v1: JSON.stringify(app.PROFIL) });
+    await app.openApp(br.page, srv.url, { wait: '#homeCats' });
+    return await br.page.evaluate(async ([kaynak, g, rounds, parola]) => {
+      // A Storage look-alike over the large profile; the page's own storage stays as it is.
+      const m = new Map(Object.entries(g));
+      const depo = {
+        get length() { return m.size; },
+        key: (i) => Array.from(m.keys())[i] ?? null,
+        getItem: (k) => (m.has(k) ? m.get(k) : null),
+      };
+      const olc = new Function('return ' + kaynak)();
+      return olc(window.RHB_YEDEK, depo, rounds, parola);
+    }, [olcum.toString(), girdiler, ROUNDS, PAROLA]);
+  } finally {
+    await br.close();
+    await srv.stop();
+  }
 }
 
 async function main() {
-  const depo = buyukProfil();
-  const veri = Y.tumVeri(depo);
-  const payload = { tur: 'yedek', veri };
-  const duz = new TextEncoder().encode(JSON.stringify(payload));
-  const tuz = nodeCrypto.randomBytes(16), iv = nodeCrypto.randomBytes(12);
-  const zarf = await Y.sifrele(payload, PAROLA, 'yedek');
-  const metin = Y.zarfMetni(zarf);
-  const ham = await subtle.importKey('raw', new TextEncoder().encode(PAROLA), 'PBKDF2', false, ['deriveKey', 'deriveBits']);
-  const anahtar = await subtle.deriveKey({ name: 'PBKDF2', hash: 'SHA-256', salt: tuz, iterations: 250000 }, ham,
-    { name: 'AES-GCM', length: 256 }, false, ['encrypt', 'decrypt']);
-
-  // Making a backup: the entries collected, encrypted, the file text made. Opening: the file
-  // text read and decrypted. Both alternate, round by round, with the derivation alone.
-  const yap = (crypto) => Y.sifrele({ tur: 'yedek', veri: Y.tumVeri(depo) }, PAROLA, 'yedek', { crypto }).then(Y.zarfMetni);
-  const ac = (crypto) => Y.cozMetin(metin, PAROLA, { crypto });
-  const turet = async () => {
-    const a0 = an();
-    await subtle.deriveBits({ name: 'PBKDF2', hash: 'SHA-256', salt: tuz, iterations: 250000 }, ham, 256);
-    const a1 = an();
-    return { wall: a1.t - a0.t, cpu: a1.c - a0.c };
-  };
-  const R = { yap: [], ac: [], turet: [] };
-  for (let r = -2; r < ROUNDS; r++) {
-    const sira = [['turet', turet], ['yap', () => tur(yap)], ['ac', () => tur(ac)]];
-    if (r % 2) sira.reverse();
-    for (const [ad, fn] of sira) { const x = await fn(); if (r >= 0) R[ad].push(x); }
-  }
-  const m = (ad, k) => median(R[ad].map((x) => x[k]));
-
-  const olc = async (fn) => {
-    const out = [];
-    for (let r = 0; r < ROUNDS; r++) { const t0 = simdi(); await fn(); out.push(simdi() - t0); }
-    return median(out);
-  };
-  const tToplama = await olc(() => Y.tumVeri(depo));
-  const tGcm = await olc(() => subtle.encrypt({ name: 'AES-GCM', iv }, anahtar, duz));
-  const tJson = await olc(() => JSON.stringify(payload));
-  const tNode = await olc(() => nodeCrypto.pbkdf2Sync(PAROLA, tuz, 250000, 32, 'sha256'));
-
-  const mb = (n) => (n / 1048576).toFixed(2) + ' MB';
-  const f = (x) => x.toFixed(1).padStart(6);
-  console.log(`profile: ${Object.keys(veri).length} keys, payload ${mb(duz.length)}, file ${mb(Buffer.byteLength(metin))}; ` +
-    `median of ${ROUNDS} rounds; load average ${os.loadavg().map((x) => x.toFixed(2)).join(' ')}`);
-  console.log('                                   wall ms   CPU ms');
-  console.log(`key derivation alone, Web Crypto   ${f(m('turet', 'wall'))}   ${f(m('turet', 'cpu'))}`);
-  console.log(`make a backup (collect, encrypt, file text)  ${f(m('yap', 'wall'))}   ${f(m('yap', 'cpu'))}`);
-  console.log(`  before and after its derivation  ${f(m('yap', 'disWall'))}   ${f(m('yap', 'disCpu'))}`);
-  console.log(`open a backup (file text, decrypt) ${f(m('ac', 'wall'))}   ${f(m('ac', 'cpu'))}`);
-  console.log(`  before and after its derivation  ${f(m('ac', 'disWall'))}   ${f(m('ac', 'disCpu'))}`);
-  console.log(`pieces: collect ${tToplama.toFixed(1)}, AES-256-GCM ${tGcm.toFixed(1)}, JSON of the payload ${tJson.toFixed(1)} ms (wall)`);
-  console.log(`reference: Node pbkdf2Sync ${tNode.toFixed(1)} ms (wall)`);
-  const pay = (ad) => {
-    const w = m(ad, 'wall') - m('turet', 'wall');
-    return `${w.toFixed(1)} ms = ${(100 * w / m('turet', 'wall')).toFixed(0)} % by wall time; ` +
-      `outside the derivation ${(100 * m(ad, 'disCpu') / m('turet', 'cpu')).toFixed(1)} % by CPU time`;
-  };
-  console.log('beyond the key derivation (goal: at most 10 % of it):');
-  console.log('  make: ' + pay('yap'));
-  console.log('  open: ' + pay('ac'));
+  const girdiler = buyukGirdiler();
+  const veri = Y.tumVeri(new BellekDepo(girdiler));
+  const duz = Buffer.byteLength(JSON.stringify({ tur: 'yedek', veri }));
+  console.log(`profile: ${Object.keys(veri).length} keys, payload ${(duz / 1048576).toFixed(2)} MB; median of ${ROUNDS} rounds; ` +
+    `load average ${os.loadavg().map((x) => x.toFixed(2)).join(' ')}`);
+  const tuz = nodeCrypto.randomBytes(16);
+  const t0 = performance.now();
+  for (let i = 0; i < 5; i++) nodeCrypto.pbkdf2Sync(PAROLA, tuz, 250000, 32, 'sha256');
+  console.log(`reference: Node pbkdf2Sync ${((performance.now() - t0) / 5).toFixed(1)} ms`);
+  rapor('Node ' + process.version, await olcum(Y, new BellekDepo(girdiler), ROUNDS, PAROLA, gc));
+  rapor('Chromium, in the program page', await tarayicida(girdiler));
+  console.log('goal: beyond the derivation at most 10 % of it');
 }
 
 main().catch((e) => { console.error(e); process.exit(1); });

@@ -91,13 +91,11 @@ var RHB11 = (function (G) {
     });
   }
 
-  function sifrele(veri, parola, tur) {
-    return RHB_YEDEK.sifrele(veri, parola, tur, { uygulama: uygulama() });
+  function sifreliDosya(veri, parola, tur) {
+    return RHB_YEDEK.sifreliDosya(veri, parola, tur, { uygulama: uygulama() });
   }
 
-  function coz(zarf, parola) { return RHB_YEDEK.coz(zarf, parola); }
-
-  function cozMetin(metin, parola) { return RHB_YEDEK.cozMetin(metin, parola); }
+  function cozDosya(dosya, parola) { return RHB_YEDEK.cozDosya(dosya, parola); }
 
   function tumVeri() { return RHB_YEDEK.tumVeri(depo()); }
 
@@ -120,8 +118,9 @@ var RHB11 = (function (G) {
 
   /* ---- small page helpers shared by the screens ---- */
 
-  function indir(metin, ad) {
-    G.dosyaIndir(new Blob([metin], { type: 'application/json' }), ad);
+  // icerik: a text or a Blob made ready for saving.
+  function indir(icerik, ad) {
+    G.dosyaIndir(new Blob([icerik], { type: 'application/json' }), ad);
   }
 
   // Clipboard first; the copy command as fallback; a clear message when both fail.
@@ -188,9 +187,8 @@ var RHB11 = (function (G) {
     SURUM: SURUM,
     HEDEF: typeof BEP_HAVUZ === 'object' ? BEP_HAVUZ.HEDEF : {},
     raporVeri: raporVeri,
-    sifrele: sifrele,
-    coz: coz,
-    cozMetin: cozMetin,
+    sifreliDosya: sifreliDosya,
+    cozDosya: cozDosya,
     tumVeri: tumVeri,
     devirVeri: devirVeri,
     devirAl: devirAl,

@@ -83,6 +83,34 @@ test('envelope: the committed fixtures open and re-serialise byte for byte', asy
   await assert.rejects(Y.cozMetin(yedek, 'Yedek-Guz 2026!'), { message: YANLIS });
 });
 
+// The saved file is written without the Base64 string; it must be the very text zarfMetni
+// gives, and open again from the text and from the file itself.
+test('saved file: the envelope text byte for byte, opened from the text and from the file', async () => {
+  const parola = 'Öğretmen-2027!';
+  for (const payload of [{ tur: 'yedek', veri: {} }, { tur: 'yedek', veri: { a: 'ğüş'.repeat(3000), b: '"\\\n' } }, { tur: 'devir', sinif: '9-A' }]) {
+    for (const ek of [0, 1, 2]) {
+      // Payload lengths of every remainder modulo 3 reach the Base64 padding.
+      const p = { ...payload, dolgu: 'x'.repeat(ek) };
+      const dosya = await Y.sifreliDosya(p, parola, p.tur, HIZLI);
+      assert.equal(dosya.type, 'application/json');
+      const metin = await dosya.text();
+      const zarf = JSON.parse(metin);
+      assert.equal(Y.zarfMetni(zarf), metin);
+      assert.equal(zarf.tur, p.tur);
+      assert.deepEqual(await Y.cozMetin(metin, parola), p);
+      assert.deepEqual(await Y.cozDosya(dosya, parola), p);
+    }
+  }
+  // A file read from the disk, whose first kilobytes end inside a two-byte letter.
+  const yedek = fs.readFileSync(path.join(FIX, 'rehberlik-yedek-2026-12-15.rhbyedek'));
+  const kesik = Buffer.concat([Buffer.from('{"not": "' + 'x'.repeat(4085) + 'ş",'), yedek.subarray(1)]);
+  assert.equal(kesik[4095] & 0xc0, 0x80);
+  const acik = await Y.cozDosya(new Blob([kesik]), 'Yedek-Güz 2026!');
+  assert.equal(acik.tur, 'yedek');
+  await assert.rejects(Y.cozDosya(new Blob([yedek]), 'Yedek-Guz 2026!'), { message: YANLIS });
+  await assert.rejects(Y.cozDosya(new Blob(['bu bir yedek değil']), parola), { message: Y.MESAJ.json });
+});
+
 // Opening from the file text starts the derivation from what the text says near its top; the
 // parsed envelope must still decide, whatever the top of the text seemed to say.
 test('envelope from file text: opens, and the parsed envelope wins over an early reading', async () => {

@@ -57,8 +57,8 @@
       try { veri = R.tumVeri(); } catch (e) { return hata(e); }
       var n = Object.keys(veri).length;
       mesgul(yedekDugme, true);
-      R.sifrele({ tur: 'yedek', veri: veri }, y1.girdi.value, 'yedek').then(function (zarf) {
-        R.indir(Y.zarfMetni(zarf), Y.yedekAdi());
+      R.sifreliDosya({ tur: 'yedek', veri: veri }, y1.girdi.value, 'yedek').then(function (dosya) {
+        R.indir(dosya, Y.yedekAdi());
         y1.girdi.value = y2.girdi.value = '';
         window.msg(n + ' kayıt alanı şifrelenip indirildi.');
       }).catch(hata).then(function () { mesgul(yedekDugme, false); });
@@ -106,8 +106,8 @@
       var D;
       try { D = R.devirVeri(s); } catch (e) { return hata(e); }
       mesgul(devirDugme, true);
-      R.sifrele(D, d1.girdi.value, 'devir').then(function (zarf) {
-        R.indir(Y.zarfMetni(zarf), Y.devirAdi(D.sinif));
+      R.sifreliDosya(D, d1.girdi.value, 'devir').then(function (dosya) {
+        R.indir(dosya, Y.devirAdi(D.sinif));
         d1.girdi.value = d2.girdi.value = '';
         window.msg('Devir dosyası indirildi.');
       }).catch(hata).then(function () { mesgul(devirDugme, false); });
@@ -195,9 +195,7 @@
       var parola = p3.value;
       sonuc.replaceChildren();
       mesgul(acDugme, true);
-      dosya.text().then(function (metin) {
-        return R.cozMetin(metin, parola);
-      }).then(function (D) {
+      R.cozDosya(dosya, parola).then(function (D) {
         var tur = D && typeof D === 'object' ? D.tur : null;
         if (tur === 'yedek') yedekGoster(D.veri);
         else if (tur === 'devir' && typeof D.sinif === 'string' && D.sinif.trim()) devirGoster(D);

@@ -63,29 +63,26 @@ var RHB_YEDEK = (function () {
   for (var k = 0; k < 64; k++) { KOD[k] = ABC.charCodeAt(k); DEGER[KOD[k]] = k; }
   var ASCII = typeof TextDecoder !== 'undefined' ? new TextDecoder() : null;
 
-  // Written in pieces through one small buffer: the pieces are short-lived strings the engine
-  // makes cheaply, and the long text is only laid out once, where the file text is made.
-  var PARCA = 3 * 8192;
-  var parcaYeri = new Uint8Array(PARCA / 3 * 4);
+  function b64Boyu(n) { return Math.ceil(n / 3) * 4; }
 
-  function b64(bytes) {
-    var n = bytes.length, s = '', i = 0, x;
-    var out = parcaYeri;
-    while (n - i >= 3) {
-      var son = Math.min(i + PARCA, n - (n - i) % 3), o = 0;
-      for (; i < son; i += 3) {
-        x = bytes[i] << 16 | bytes[i + 1] << 8 | bytes[i + 2];
-        out[o] = KOD[x >> 18]; out[o + 1] = KOD[(x >> 12) & 63]; out[o + 2] = KOD[(x >> 6) & 63]; out[o + 3] = KOD[x & 63];
-        o += 4;
-      }
-      s += ASCII.decode(out.subarray(0, o));
+  // The Base64 text of bytes, as bytes: what the saved file holds, with no string between.
+  // out: room made beforehand (b64Boyu(bytes.length) long), or none.
+  function b64Bayt(bytes, out) {
+    var n = bytes.length, i = 0, o = 0, x;
+    out = out || new Uint8Array(b64Boyu(n));
+    for (var son = n - n % 3; i < son; i += 3) {
+      x = bytes[i] << 16 | bytes[i + 1] << 8 | bytes[i + 2];
+      out[o] = KOD[x >> 18]; out[o + 1] = KOD[(x >> 12) & 63]; out[o + 2] = KOD[(x >> 6) & 63]; out[o + 3] = KOD[x & 63];
+      o += 4;
     }
     if (i < n) {
       x = bytes[i] << 16 | (i + 1 < n ? bytes[i + 1] << 8 : 0);
-      s += String.fromCharCode(KOD[x >> 18], KOD[(x >> 12) & 63], i + 1 < n ? KOD[(x >> 6) & 63] : 61, 61);
+      out[o] = KOD[x >> 18]; out[o + 1] = KOD[(x >> 12) & 63]; out[o + 2] = i + 1 < n ? KOD[(x >> 6) & 63] : 61; out[o + 3] = 61;
     }
-    return s;
+    return out;
   }
+
+  function b64(bytes) { return ASCII.decode(b64Bayt(bytes)); }
 
   var BOSLUK = /\s/;
 
@@ -147,9 +144,9 @@ var RHB_YEDEK = (function () {
     return t;
   }
 
-  // sifrele(payload, password, kind, opts) -> Promise<envelope>
+  // The envelope with an empty veri, and the ciphertext that goes there.
   // opts: uygulama (app text), simdi (Date), crypto (for tests), tekrar (only for benches).
-  function sifrele(veri, parola, tur, opts) {
+  function sifreliParcalar(veri, parola, tur, opts) {
     opts = opts || {};
     var c = webCrypto(opts.crypto);
     if (!c) return Promise.reject(hata(M.yokSifrele));
@@ -158,23 +155,53 @@ var RHB_YEDEK = (function () {
     var tuz = c.getRandomValues(new Uint8Array(16));
     var iv = c.getRandomValues(new Uint8Array(12));
     var t = anahtar(c, parola, tuz, tekrar);
-    // The text is made and encoded while the key is derived.
+    var yer = null;
+    // The text is made and encoded while the key is derived, and the room for the Base64 of
+    // the ciphertext (the text and its 16-byte tag) made and touched then: on some machines
+    // fresh memory costs more to touch the first time than to fill.
     var duz = t.basladi.then(function () {
-      return new TextEncoder().encode(JSON.stringify(veri));
+      var metin = JSON.stringify(veri);
+      var bayt = new Uint8Array(metin.length * 3);
+      var n = new TextEncoder().encodeInto(metin, bayt).written;
+      yer = new Uint8Array(b64Boyu(n + 16)).fill(0);
+      return bayt.subarray(0, n);
     });
     return Promise.all([t.anahtar, duz]).then(function (r) {
       return c.subtle.encrypt({ name: 'AES-GCM', iv: iv }, r[0], r[1]);
     }).then(function (sifreli) {
       return {
-        format: 'rhb-sifreli',
-        v: 1,
-        tur: tur === 'devir' ? 'devir' : 'yedek',
-        uygulama: opts.uygulama || 'Kestrova',
-        olusturma: (opts.simdi || new Date()).toISOString(),
-        kdf: { ad: 'PBKDF2-SHA256', tekrar: tekrar, tuz: b64(tuz) },
-        iv: b64(iv),
-        veri: b64(new Uint8Array(sifreli)),
+        zarf: {
+          format: 'rhb-sifreli',
+          v: 1,
+          tur: tur === 'devir' ? 'devir' : 'yedek',
+          uygulama: opts.uygulama || 'Kestrova',
+          olusturma: (opts.simdi || new Date()).toISOString(),
+          kdf: { ad: 'PBKDF2-SHA256', tekrar: tekrar, tuz: b64(tuz) },
+          iv: b64(iv),
+          veri: '',
+        },
+        sifreli: new Uint8Array(sifreli),
+        yer: yer,
       };
+    });
+  }
+
+  // sifrele(payload, password, kind, opts) -> Promise<envelope>
+  function sifrele(veri, parola, tur, opts) {
+    return sifreliParcalar(veri, parola, tur, opts).then(function (p) {
+      p.zarf.veri = ASCII.decode(b64Bayt(p.sifreli, p.yer));
+      return p.zarf;
+    });
+  }
+
+  // sifreliDosya(payload, password, kind, opts) -> Promise<Blob>: the file as it is saved,
+  // the same text as zarfMetni(sifrele(...)) gives, with the ciphertext's Base64 written as
+  // bytes: on a large backup, making and encoding that string again costs more than the cipher.
+  function sifreliDosya(veri, parola, tur, opts) {
+    return sifreliParcalar(veri, parola, tur, opts).then(function (p) {
+      var metin = zarfMetni(p.zarf);
+      var kesim = metin.lastIndexOf('""') + 1; // veri is the last member
+      return new Blob([metin.slice(0, kesim), b64Bayt(p.sifreli, p.yer), metin.slice(kesim)], { type: 'application/json' });
     });
   }
 
@@ -230,32 +257,45 @@ var RHB_YEDEK = (function () {
   // Read from the first few kilobytes only, so the pattern never runs over the ciphertext.
   var ON_KDF = /"kdf"\s*:\s*\{\s*"ad"\s*:\s*"PBKDF2-SHA256"\s*,\s*"tekrar"\s*:\s*(\d{1,9})\s*,\s*"tuz"\s*:\s*"([A-Za-z0-9+/=]{4,64})"/;
 
+  // A derivation started from the salt and count near the top of the file, or null.
+  function erkenAnahtar(c, bas, parola) {
+    var m = c && typeof bas === 'string' ? ON_KDF.exec(bas.slice(0, 4096)) : null;
+    if (!m) return null;
+    var tekrar = Number(m[1]), tuz = b64Coz(m[2]);
+    if (!(tekrar >= TEKRAR_EN_AZ && tekrar <= TEKRAR_EN_COK && tuz && tuz.length)) return null;
+    var on = anahtar(c, parola == null ? '' : parola, tuz, tekrar);
+    on.tekrar = tekrar;
+    on.tuz = m[2];
+    return on;
+  }
+
+  function metindenAc(metin, parola, opts, on) {
+    var zarf;
+    try {
+      zarf = JSON.parse(metin);
+    } catch {
+      throw hata(M.json);
+    }
+    return cozOnceden(zarf, parola, opts, on);
+  }
+
   // cozMetin(file text, password, opts) -> Promise<payload>
   // As coz, from the file's text: the key derivation starts before the text is parsed, and
   // parsing and decoding the (large) text run while it does. The early start is only a head
   // start: the parsed envelope decides, and a different salt or count is derived anew.
   function cozMetin(metin, parola, opts) {
-    var c = webCrypto(opts && opts.crypto);
-    var on = null;
-    var m = c && typeof metin === 'string' ? ON_KDF.exec(metin.slice(0, 4096)) : null;
-    if (m) {
-      var tekrar = Number(m[1]), tuz = b64Coz(m[2]);
-      if (tekrar >= TEKRAR_EN_AZ && tekrar <= TEKRAR_EN_COK && tuz && tuz.length) {
-        on = anahtar(c, parola == null ? '' : parola, tuz, tekrar);
-        on.tekrar = tekrar;
-        on.tuz = m[2];
-      }
-    }
-    function ac() {
-      var zarf;
-      try {
-        zarf = JSON.parse(metin);
-      } catch {
-        throw hata(M.json);
-      }
-      return cozOnceden(zarf, parola, opts, on);
-    }
-    return on ? on.basladi.then(ac) : Promise.resolve().then(ac);
+    var on = erkenAnahtar(webCrypto(opts && opts.crypto), metin, parola);
+    return (on ? on.basladi : Promise.resolve()).then(function () { return metindenAc(metin, parola, opts, on); });
+  }
+
+  // cozDosya(file or Blob, password, opts) -> Promise<payload>
+  // As cozMetin, with the derivation started from the file's first kilobytes, so the whole
+  // file is also read while the key is derived.
+  function cozDosya(dosya, parola, opts) {
+    return dosya.slice(0, 4096).text().then(function (bas) {
+      var on = erkenAnahtar(webCrypto(opts && opts.crypto), bas, parola);
+      return dosya.text().then(function (metin) { return metindenAc(metin, parola, opts, on); });
+    });
   }
 
   /* ---- Storage helpers ---- */
@@ -450,8 +490,10 @@ var RHB_YEDEK = (function () {
     b64Coz: b64Coz,
     webCrypto: webCrypto,
     sifrele: sifrele,
+    sifreliDosya: sifreliDosya,
     coz: coz,
     cozMetin: cozMetin,
+    cozDosya: cozDosya,
     zarfMetni: zarfMetni,
     haricMi: haricMi,
     tumVeri: tumVeri,

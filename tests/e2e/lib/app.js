@@ -53,7 +53,7 @@ function startServer({ env } = {}) {
 }
 
 // A fresh Chromium profile per call; downloads are accepted so tests can read them.
-async function launchBrowser({ width = 1300, height = 880 } = {}) {
+async function launchBrowser({ width = 1300, height = 880, args = [] } = {}) {
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'pelmira-e2e-'));
   const context = await chromium.launchPersistentContext(dir, {
     executablePath: CHROMIUM,
@@ -63,7 +63,7 @@ async function launchBrowser({ width = 1300, height = 880 } = {}) {
     viewport: { width, height },
     locale: 'tr-TR',
     args: ['--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-background-networking',
-      '--disable-component-update', '--disable-sync'],
+      '--disable-component-update', '--disable-sync', ...args],
   });
   const page = context.pages()[0] || await context.newPage();
   const errors = [];
