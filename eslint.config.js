@@ -3,7 +3,7 @@ const js = require('@eslint/js');
 const globals = require('globals');
 
 module.exports = [
-  { ignores: ['www/xlsx.js', 'www/qr.js', 'www/jsqr.js', 'www/lib/**', 'build*/**', 'node_modules/**'] },
+  { ignores: ['www/xlsx.js', 'www/qr.js', 'www/jsqr.js', 'www/lib/**', 'www/sayfa-*.js', 'build*/**', 'node_modules/**'] },
   js.configs.recommended,
   {
     // Page scripts: plain scripts sharing the page's global objects.

@@ -1,7 +1,8 @@
 'use strict';
-/* global window, document, getComputedStyle, MutationObserver, QXEK -- code run inside the page */
-// Page start through the loader page: the page's files come as one package when it is in step
-// with the page, an installed newer copy always runs its own files, and home is drawn once.
+/* global window, document, getComputedStyle, MutationObserver, QXEK, location -- code run inside the page */
+// Page start through the loader page: the page's files come from the package and its body
+// parts when they are in step with the page, an installed newer copy always runs its own
+// files, and home is drawn once.
 const { describe, it, before, after } = require('node:test');
 const assert = require('node:assert/strict');
 const { execFileSync } = require('node:child_process');
@@ -50,11 +51,14 @@ describe('page start', () => {
     fs.rmSync(kutu, { recursive: true, force: true });
   });
 
-  it('runs the built-in page from one package and draws home once', async () => {
+  it('runs the built-in page from the package and its parts and draws home once', async () => {
     const r = await ac(br.page, srv.url);
-    assert.deepEqual(r.betikler, ['blob']);
+    const parcalar = fs.readdirSync(app.WWW).filter((ad) => /^sayfa-\d+\.js$/.test(ad)).sort();
+    assert.ok(parcalar.length > 1);
+    assert.deepEqual(r.betikler, parcalar);
     assert.equal(await br.page.evaluate(() => typeof window.ZY_PDF), 'function', 'the head scripts ran');
-    assert.ok(r.istenen.includes('sayfa.paket'));
+    assert.ok(r.istenen.includes('sayfa.paket') && r.istenen.includes(''), 'the package and the page itself');
+    assert.ok(!r.istenen.includes('index.html'), 'asked for by its folder address, not moved there');
     for (const ad of ['core/yerel.js', 'core/metin.js', 'core/kabuk.js', 'ekler.js', 'sidebar-app.js', 'sidebar.css']) {
       assert.ok(!r.istenen.includes(ad), `${ad} not asked for`);
     }
@@ -78,13 +82,13 @@ describe('page start', () => {
     execFileSync(process.execPath, [path.join(app.ROOT, 'tools', 'sayfa-paketi.js'), kopya]);
     let r = await ac(br.page, srv.url);
     assert.equal(r.kopya, 'adres-uyari');
-    assert.ok(r.betikler.includes('blob') && !r.istenen.includes('core/adres-uyari.js'));
+    assert.ok(r.betikler.includes('sayfa-1.js') && !r.istenen.includes('core/adres-uyari.js'));
 
     // No package in the copy: every file of the copy by itself.
     fs.rmSync(path.join(kopya, 'sayfa.paket'));
     r = await ac(br.page, srv.url);
     assert.equal(r.kopya, 'adres-uyari');
-    assert.ok(!r.betikler.includes('blob'));
+    assert.ok(!r.betikler.includes('sayfa-1.js'));
     assert.ok(r.istenen.includes('core/adres-uyari.js') && r.istenen.includes('core/kabuk.js'));
     assert.equal(r.homeCizim, 1);
 
@@ -96,7 +100,19 @@ describe('page start', () => {
     r = await ac(br.page, srv.url);
     assert.equal(r.ek, 1);
     assert.equal(r.kopya, 'adres-uyari');
-    assert.ok(!r.betikler.includes('blob'));
+    assert.ok(!r.betikler.includes('sayfa-1.js'));
+
+    // The package matches but a part is missing (a copy changed by hand): the page opens with
+    // its own files.
+    fs.rmSync(path.join(kopya, 'ek.js'));
+    fs.writeFileSync(sayfa, fs.readFileSync(sayfa, 'utf8').replace('<script src="ek.js"></script>\n', ''));
+    execFileSync(process.execPath, [path.join(app.ROOT, 'tools', 'sayfa-paketi.js'), kopya]);
+    fs.rmSync(path.join(kopya, 'sayfa-2.js'));
+    r = await ac(br.page, srv.url);
+    assert.equal(r.kopya, 'adres-uyari');
+    assert.ok(r.istenen.includes('core/kabuk.js') && !r.betikler.includes('sayfa-1.js'));
+    assert.equal(await br.page.evaluate(() => location.pathname), '/');
+    assert.equal(r.homeCizim, 1);
     assert.deepEqual(br.errors.map(String), []);
   });
 });

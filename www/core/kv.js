@@ -27,10 +27,19 @@ var KV = (function () {
     plaka: '[PLAKA]', elle: '[GİZLİ]',
   };
 
+  // A word set made on its first look-up: the lists are long, and most starts of the page
+  // never mask a text.
   function kume(metin) {
-    var k = new Set();
-    metin.split(/\s+/).forEach(function (w) { if (w) k.add(w); });
-    return k;
+    var k = null;
+    return {
+      has: function (w) {
+        if (!k) {
+          k = new Set();
+          metin.split(/\s+/).forEach(function (x) { if (x) k.add(x); });
+        }
+        return k.has(w);
+      },
+    };
   }
 
   // The word lists live in data/kv-adlar.js, which the service program compiles in as well.
