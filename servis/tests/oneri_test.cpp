@@ -4,7 +4,6 @@
 #include "oneri.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/beast/core.hpp>
@@ -16,6 +15,7 @@
 #include <mutex>
 #include <thread>
 
+#include "gecici.h"
 #include "secenekler.h"
 #include "sunucu.h"
 
@@ -140,20 +140,12 @@ class Suggest : public ::testing::Test {
   protected:
     void SetUp() override {
         ASSERT_TRUE(cryptoInit());
-        static int n = 0;
-        dir_ = std::filesystem::temp_directory_path() /
-               ("servis-oneri-" + std::to_string(getpid()) + "-" + std::to_string(n++));
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
         url_ = "sqlite:" + (dir_ / "s.db").string();
         openDb(url_)->migrate();
         cfg_.model.url = model_.url();
         cfg_.model.timeout = std::chrono::milliseconds(1500);
     }
-    void TearDown() override {
-        svc_.reset();
-        std::filesystem::remove_all(dir_);
-    }
+    void TearDown() override { svc_.reset(); }
     Service& svc() {
         if (!svc_) {
             auto url = url_;
@@ -177,7 +169,8 @@ class Suggest : public ::testing::Test {
     FakeModel model_;
     Config cfg_;
     std::string url_;
-    std::filesystem::path dir_;
+    test::TempDir tmp_{"servis-oneri"};
+    const std::filesystem::path dir_ = tmp_.path();
     std::unique_ptr<Service> svc_;
 };
 

@@ -3,7 +3,6 @@
 #include "servis.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <boost/asio/connect.hpp>
 #include <boost/asio/ip/tcp.hpp>
@@ -14,6 +13,7 @@
 #include <mutex>
 #include <thread>
 
+#include "gecici.h"
 #include "secenekler.h"
 #include "sunucu.h"
 
@@ -25,10 +25,6 @@ class Api : public ::testing::Test {
   protected:
     void SetUp() override {
         ASSERT_TRUE(cryptoInit());
-        static int n = 0;
-        dir_ = std::filesystem::temp_directory_path() /
-               ("servis-api-" + std::to_string(getpid()) + "-" + std::to_string(n++));
-        std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_ / "data");
         std::ofstream(dir_ / "data" / "meb-guncel.json") << R"({"yil":"2027-2028","versiyon":1})";
         std::ofstream(dir_ / "gizli.json") << R"({"sir":1})";
@@ -41,10 +37,7 @@ class Api : public ::testing::Test {
         svc_ = std::make_unique<Service>(
             cfg, [url] { return openDb(url); }, [] { return std::int64_t(1800000000000); });
     }
-    void TearDown() override {
-        svc_.reset();
-        std::filesystem::remove_all(dir_);
-    }
+    void TearDown() override { svc_.reset(); }
     ApiReply post(const std::string& path, const std::string& body, const std::string& token = "",
                   const std::string& origin = "") {
         ApiRequest r;
@@ -71,7 +64,8 @@ class Api : public ::testing::Test {
         return body.substr(p, body.find('"', p) - p);
     }
 
-    std::filesystem::path dir_;
+    test::TempDir tmp_{"servis-api"};
+    const std::filesystem::path dir_ = tmp_.path();
     std::unique_ptr<Service> svc_;
 };
 
@@ -184,8 +178,8 @@ TEST(Options, CommandLine) {
 // password or a token.
 TEST(Socket, BodyLimitAndQuietLog) {
     ASSERT_TRUE(cryptoInit());
-    auto dir = std::filesystem::temp_directory_path() / ("servis-sock-" + std::to_string(getpid()));
-    std::filesystem::create_directories(dir);
+    test::TempDir tmp("servis-sock");
+    const auto& dir = tmp.path();
     std::string url = "sqlite:" + (dir / "s.db").string();
     openDb(url)->migrate();
     Service svc(
@@ -243,7 +237,6 @@ TEST(Socket, BodyLimitAndQuietLog) {
     for (std::string secret :
          {std::string("cok-gizli-parola"), token, std::string("öğrenci"), std::string("g@okul")})
         EXPECT_EQ(log.find(secret), std::string::npos) << secret;
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace
