@@ -1,14 +1,23 @@
 'use strict';
 /* global window, document, QX, MutationObserver -- code run inside the page */
 // Page speed of the shell, each figure next to a reference from the same browser and server:
-//  1. navigation -> home drawn after the package filter, against loading a blank page
-//     (the server's liveness answer) from the same server;
-//  2. keystroke -> updated preview in the largest form present (200 keystrokes), against the
+//  1. navigation -> home drawn after the package filter, against loading a blank page (the
+//     server's liveness answer) from the same server. Both start from a blank page; the blank
+//     page is also timed when it replaces the application (the reference of earlier runs),
+//     which includes tearing the application down and so flatters the ratio.
+//  2. floors: what the steps every start must take cost with none of the page's own work,
+//     served by the same launcher from an installed copy that holds a few extra pages: the
+//     loader writing an empty page, and the loader writing a page whose scripts are the body
+//     parts' bytes as comments (the bytes arrive and are read, nothing is compiled or run);
+//  3. keystroke -> updated preview in the largest form present (200 keystrokes), against the
 //     same keystroke in a plain input that has no listeners.
 // Then one more start, traced, split into where its time goes (requests, script parsing and
 // running, timers, style and layout, how often home was drawn).
 // Run inside a private network namespace:
 //   unshare -n bash -c 'ip link set lo up && xvfb-run -a node bench/shell-page.js [rounds]'
+const fs = require('node:fs');
+const os = require('node:os');
+const path = require('node:path');
 const app = require('../tests/e2e/lib/app');
 
 const ROUNDS = Number(process.argv[2]) || 15;
@@ -92,6 +101,59 @@ async function ayrinti(page, url) {
   satir('garbage collection', 'MinorGC', 'MajorGC');
 }
 
+// The time from navigation to the page at `adres` until it was drawn: the load event of the
+// blank page, for every other page the moment it marked itself ready.
+async function zaman(page, adres) {
+  await page.goto(adres);
+  if (adres.endsWith('/__ok_ping')) return page.evaluate(() => performance.getEntriesByType('navigation')[0].loadEventEnd);
+  await page.waitForFunction(() => window.__hazirT);
+  return page.evaluate(() => window.__hazirT);
+}
+
+// The floors, from an installed copy served by a second launcher: its own blank page, the
+// loader writing (a) an empty page, (b) a page that loads the parts' bytes as comments, and
+// the copy's home, alternated round by round.
+async function tabanlar(page, rounds) {
+  const kutu = fs.mkdtempSync(path.join(os.tmpdir(), 'pelmira-taban-'));
+  const veri = path.join(kutu, 'Belgrin', 'Pelmira');
+  const kopya = path.join(veri, 'www');
+  fs.cpSync(app.WWW, kopya, { recursive: true, filter: (f) => !f.startsWith(path.join(app.WWW, 'lib')) });
+  fs.writeFileSync(path.join(veri, 'surum.txt'), '9.9.9\n');
+  const yaz = (ad, metin) => fs.writeFileSync(path.join(kopya, ad), metin);
+  const isaret = '<script>window.__hazirT = performance.now();</script>';
+  const sayfa = (govde) => `<!doctype html><html lang="tr"><head><meta charset="utf-8"><title>Pelmira</title></head><body>${govde}${isaret}</body></html>`;
+  const parcalar = fs.readdirSync(kopya).filter((ad) => /^sayfa-\d+\.js$/.test(ad)).sort();
+  yaz('olc-bos.html', sayfa(''));
+  yaz('olc-yorum.html', sayfa(parcalar.map((ad) => {
+    yaz('olc-' + ad, '/*' + 'x'.repeat(fs.statSync(path.join(kopya, ad)).size - 4) + '*/');
+    return `<script src="olc-${ad}"></script>`;
+  }).join('')));
+  // The loader as it is, asking for the given page and for no package.
+  const yukle = fs.readFileSync(path.join(kopya, 'yukle.html'), 'utf8');
+  for (const ad of ['bos', 'yorum']) {
+    const metin = yukle.replace("fetch('./', ", `fetch('./olc-${ad}.html', `).replace("fetch('./sayfa.paket', ", 'Promise.reject(');
+    if (metin.split('olc-').length !== 2 || !metin.includes('Promise.reject(')) throw new Error('yukle.html changed: adjust the floors');
+    yaz(`olc-yukle-${ad}.html`, metin);
+  }
+  const srv = await app.startServer({ env: { LOCALAPPDATA: kutu } });
+  try {
+    await app.seedStorage(page, srv.url, { qx_profil_v1: JSON.stringify(app.PROFIL) });
+    const adlar = ['__ok_ping', 'olc-yukle-bos.html', 'olc-yukle-yorum.html', 'yukle.html'];
+    const olc = Object.fromEntries(adlar.map((ad) => [ad, []]));
+    for (const ad of adlar) await zaman(page, srv.url + ad);
+    for (let i = 0; i < rounds; i++) {
+      for (const ad of adlar) {
+        await page.goto(srv.url + '__ok_ping');
+        olc[ad].push(await zaman(page, srv.url + ad));
+      }
+    }
+    return Object.fromEntries(adlar.map((ad) => [ad, median(olc[ad])]));
+  } finally {
+    await srv.stop();
+    fs.rmSync(kutu, { recursive: true, force: true });
+  }
+}
+
 async function main() {
   const srv = await app.startServer();
   const br = await app.launchBrowser();
@@ -99,24 +161,31 @@ async function main() {
   try {
     await page.addInitScript(hazirSaati);
     await app.seedStorage(page, srv.url, { qx_profil_v1: JSON.stringify(app.PROFIL) });
-    // Warm-up of both paths.
+    // Warm-up of both paths, ending on the application.
+    await zaman(page, srv.url + '__ok_ping');
     await app.openApp(page, srv.url, { wait: '#homeCats' });
-    await page.goto(srv.url + '__ok_ping');
 
     const home = [];
     const blank = [];
+    const blankApp = [];
     for (let i = 0; i < ROUNDS; i++) {
-      await page.goto(srv.url + '__ok_ping');
-      blank.push(await page.evaluate(() => performance.getEntriesByType('navigation')[0].loadEventEnd));
-      await page.goto(srv.url + 'yukle.html');
-      await page.waitForFunction(() => window.__hazirT);
-      home.push(await page.evaluate(() => window.__hazirT));
+      blankApp.push(await zaman(page, srv.url + '__ok_ping'));
+      blank.push(await zaman(page, srv.url + '__ok_ping'));
+      home.push(await zaman(page, srv.url + 'yukle.html'));
     }
     const hm = median(home);
     const bm = median(blank);
+    const am = median(blankApp);
     console.log(`navigation -> home drawn (filtered): median ${ms(hm)} over ${ROUNDS}`);
-    console.log(`navigation -> blank page loaded:    median ${ms(bm)} over ${ROUNDS}`);
-    console.log(`ratio home/blank ${(hm / bm).toFixed(2)}`);
+    console.log(`navigation -> blank page loaded:    median ${ms(bm)} over ${ROUNDS} (after a blank page)`);
+    console.log(`                                    median ${ms(am)} over ${ROUNDS} (replacing the application)`);
+    console.log(`ratio home/blank ${(hm / bm).toFixed(2)}; against the blank page replacing the application ${(hm / am).toFixed(2)}`);
+    const t = await tabanlar(page, ROUNDS);
+    console.log(`floors, from an installed copy, each after a blank page (medians over ${ROUNDS}):`);
+    for (const [ad, adres] of [['blank page', '__ok_ping'], ['loader writing an empty page', 'olc-yukle-bos.html'],
+      ["loader writing the parts' bytes as comments", 'olc-yukle-yorum.html'], ['home drawn', 'yukle.html']]) {
+      console.log(`  ${ad.padEnd(44)} ${ms(t[adres]).padStart(10)} = ${(t[adres] / t.__ok_ping).toFixed(2)} x blank`);
+    }
     await ayrinti(page, srv.url);
 
     // The largest form: the template whose preview with its defaults is the longest.
