@@ -15,6 +15,7 @@
 #include <mutex>
 #include <thread>
 
+#include "canli.h"
 #include "gecici.h"
 #include "secenekler.h"
 #include "sunucu.h"
@@ -482,44 +483,17 @@ TEST_F(Suggest, TheLogHoldsNoText) {
     model_.script(
         {FakeModel::says(R"({"tur":"diger","baslik":"Gizli Başlık Metni","bolumler":[]})"),
          FakeModel::says("Model yanıtı: Zeynep")});
-    net::io_context ioc;
-    ServerOptions so;
-    so.host = "127.0.0.1";
-    so.port = 0;
-    so.accessLog = true;
-    std::mutex m;
-    std::string log;
-    Server server(ioc, svc(), so, [&](const std::string& s) {
-        std::lock_guard<std::mutex> l(m);
-        log += s + "\n";
-    });
+    test::LiveServer server(svc(), ServerOptions{});
     std::string err;
-    ASSERT_TRUE(server.listen(&err)) << err;
-    server.start();
-    std::thread th([&] { ioc.run(); });
+    ASSERT_TRUE(server.start(&err)) << err;
     auto ask = [&](const std::string& body) {
-        net::io_context c;
-        tcp::socket sock(c);
-        sock.connect({net::ip::make_address("127.0.0.1"), server.port()});
-        http::request<http::string_body> req{http::verb::post, "/api/belge/benzer", 11};
-        req.set(http::field::host, "127.0.0.1");
-        req.set(http::field::content_type, "application/json");
-        req.body() = body;
-        req.prepare_payload();
-        http::write(sock, req);
-        boost::beast::flat_buffer buf;
-        http::response<http::string_body> res;
-        http::read(sock, buf, res);
-        return res.result_int();
+        return server.post("/api/belge/benzer", body).result_int();
     };
     std::string text =
         R"({"metin":"Öğretmen Selin Aktaş toplantıyı açtı.","acik":["Selin Aktaş"]})";
     EXPECT_EQ(ask(text), 200);
     EXPECT_EQ(ask(text), 502);
-    server.stop();
-    ioc.stop();
-    th.join();
-    std::lock_guard<std::mutex> l(m);
+    std::string log = server.stop();
     EXPECT_NE(log.find("POST /api/belge/benzer 200"), std::string::npos) << log;
     EXPECT_NE(log.find("POST /api/belge/benzer 502"), std::string::npos) << log;
     EXPECT_NE(log.find("öneri: yanıt JSON değil"), std::string::npos) << log;

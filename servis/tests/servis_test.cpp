@@ -4,15 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include <boost/asio/connect.hpp>
-#include <boost/asio/ip/tcp.hpp>
-#include <boost/beast/core.hpp>
-#include <boost/beast/http.hpp>
 #include <filesystem>
 #include <fstream>
-#include <mutex>
-#include <thread>
 
+#include "canli.h"
 #include "gecici.h"
 #include "secenekler.h"
 #include "sunucu.h"
@@ -184,42 +179,13 @@ TEST(Socket, BodyLimitAndQuietLog) {
     openDb(url)->migrate();
     Service svc(
         Config{}, [url] { return openDb(url); }, [] { return std::int64_t(1); });
-    boost::asio::io_context ioc;
     ServerOptions so;
-    so.host = "127.0.0.1";
-    so.port = 0;
     so.maxBody = 4096;
-    so.accessLog = true;
-    std::mutex m;
-    std::string log;
-    Server server(ioc, svc, so, [&](const std::string& s) {
-        std::lock_guard<std::mutex> l(m);
-        log += s + "\n";
-    });
+    test::LiveServer server(svc, so);
     std::string err;
-    ASSERT_TRUE(server.listen(&err)) << err;
-    server.start();
-    std::thread th([&] { ioc.run(); });
-
-    namespace http = boost::beast::http;
+    ASSERT_TRUE(server.start(&err)) << err;
     auto ask = [&](const std::string& target, const std::string& body,
-                   const std::string& auth = "") {
-        boost::asio::io_context c;
-        boost::asio::ip::tcp::socket sock(c);
-        sock.connect({boost::asio::ip::make_address("127.0.0.1"), server.port()});
-        http::request<http::string_body> req{http::verb::post, target, 11};
-        req.set(http::field::host, "127.0.0.1");
-        req.set(http::field::content_type, "application/json");
-        if (!auth.empty()) req.set(http::field::authorization, "Bearer " + auth);
-        req.body() = body;
-        req.prepare_payload();
-        http::write(sock, req);
-        boost::beast::flat_buffer buf;
-        http::response<http::string_body> res;
-        boost::beast::error_code ec;
-        http::read(sock, buf, res, ec);
-        return res;
-    };
+                   const std::string& token = "") { return server.post(target, body, token); };
     auto big = ask("/api/sync", std::string(5000, ' '));
     EXPECT_EQ(big.result_int(), 413);
     EXPECT_NE(big.body().find("\"error\""), std::string::npos);
@@ -229,10 +195,7 @@ TEST(Socket, BodyLimitAndQuietLog) {
     auto s = ask("/api/sync", R"({"app":"qx","changes":[{"k":"qx_a","v":"öğrenci-verisi","t":3}]})",
                  token);
     EXPECT_EQ(s.result_int(), 200) << s.body();
-    server.stop();
-    ioc.stop();
-    th.join();
-    std::lock_guard<std::mutex> l(m);
+    std::string log = server.stop();
     EXPECT_NE(log.find("POST /api/sync 200"), std::string::npos) << log;
     for (std::string secret :
          {std::string("cok-gizli-parola"), token, std::string("öğrenci"), std::string("g@okul")})
