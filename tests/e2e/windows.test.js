@@ -228,8 +228,12 @@ function wineSpawn(args, opts = {}) {
   return child;
 }
 
+// Kills every program of the prefix and waits until its server has gone: a program started
+// while the killed server is still exiting can hang on it.
 function stopAll() {
-  if (W.server && W.prefix) spawnSync(W.server, ['-k'], { env: wineEnv(), timeout: 30000 });
+  if (!W.server || !W.prefix) return;
+  spawnSync(W.server, ['-k'], { env: wineEnv(), timeout: 30000 });
+  spawnSync(W.server, ['-w'], { env: wineEnv(), timeout: 30000 });
 }
 
 async function waitFor(what, fn, ms) {
